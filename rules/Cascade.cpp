@@ -1,0 +1,125 @@
+// The accepted swap and the clearing cascade: runs are marked and vanish,
+// items fall, new ones drop in at the top, and the cascade repeats while runs
+// remain. The order of marks, draws, sounds and pauses is how a turn looks.
+
+#include "Game.h"
+
+#include <utility>
+
+namespace zandrel {
+
+namespace {
+
+std::string CellText(TPoint p) {
+    return {static_cast<char>('0' + p.Y), static_cast<char>('0' + p.X)};
+}
+
+// Adds the run list's entry for the run that starts at `start` along a line,
+// if the three cells from there hold equal codes: the run's cells as row and
+// column digits separated by commas, extended to the end of the run.
+// `cellOf(k)` is the line's k-th cell.
+template <typename CellOf>
+void AddRunFrom(const TBoard& board, int start, CellOf cellOf, std::vector<std::string>& runs) {
+    auto code = [&](int k) { return At(board, cellOf(k)); };
+    const std::uint8_t v = code(start);
+    if (code(start + 1) != v || code(start + 2) != v)
+        return;
+    std::string entry = CellText(cellOf(start));
+    for (int k = start + 1; k <= BoardSide && (k <= start + 2 || code(k) == v); ++k)
+        entry += ',' + CellText(cellOf(k));
+    runs.push_back(std::move(entry));
+}
+
+} // namespace
+
+void Game::PerformSwap() {
+    Effect(Sound::Swap);
+    std::swap(At(State.Board, Sel[0]), At(State.Board, Sel[1]));
+    view_.SyncBoardView();
+}
+
+void Game::ResolveRuns() {
+    std::vector<std::string> runs;
+    do {
+        CollectRuns(runs);
+        DropContainedRuns(runs);
+        MarkRuns(runs);
+        const std::uint8_t n = ClearMarked();
+        State.Disposed = static_cast<std::int32_t>(static_cast<std::uint32_t>(State.Disposed) + n);
+        State.Score = static_cast<std::int32_t>(static_cast<std::uint32_t>(State.Score) +
+                                                n * static_cast<std::uint32_t>(State.Level) * 10u);
+        view_.UpdateControls();
+        view_.ShowGrade(n);
+        view_.Pause(view_.TimerInterval() / 2);
+        CollapseColumns();
+    } while (BoardHasRun(State.Board));
+}
+
+void Game::CollectRuns(std::vector<std::string>& runs) const {
+    for (int r = 1; r <= BoardSide - 2; ++r)
+        for (int c = 1; c <= BoardSide; ++c)
+            AddRunFrom(State.Board, r, [c](int k) { return TPoint{c, k}; }, runs);
+    for (int r = 1; r <= BoardSide; ++r)
+        for (int c = 1; c <= BoardSide - 2; ++c)
+            AddRunFrom(State.Board, c, [r](int k) { return TPoint{k, r}; }, runs);
+}
+
+void Game::DropContainedRuns(std::vector<std::string>& runs) {
+    std::size_t i = 0;
+    while (i < runs.size()) {
+        bool contained = false;
+        for (std::size_t j = 0; j < i && !contained; ++j)
+            contained = runs[j].find(runs[i]) != std::string::npos;
+        if (contained)
+            runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+void Game::MarkRuns(std::vector<std::string>& runs) {
+    for (const std::string& entry : runs) {
+        for (std::size_t pos = 0; pos + 1 < entry.size(); pos += 3) {
+            const int row = entry[pos] - '0';
+            const int column = entry[pos + 1] - '0';
+            std::uint8_t& cell = At(State.Board, row, column);
+            if (cell <= HighlightOffset) {
+                cell = static_cast<std::uint8_t>(cell + MarkOffset);
+                view_.ShowCell(row, column, cell);
+            }
+        }
+        view_.Pause(view_.TimerInterval() / 4);
+    }
+    runs.clear();
+}
+
+std::uint8_t Game::ClearMarked() {
+    std::uint8_t n = 0;
+    for (int row = 1; row <= BoardSide; ++row)
+        for (int column = 1; column <= BoardSide; ++column) {
+            std::uint8_t& cell = At(State.Board, row, column);
+            if (cell > HighlightOffset) {
+                Effect(Sound::Vanish);
+                cell = 0;
+                view_.ShowCell(row, column, 0);
+                ++n;
+            }
+        }
+    return n;
+}
+
+void Game::CollapseColumns() {
+    Effect(Sound::Fall);
+    for (int r = BoardSide; r >= 1; --r)
+        for (int c = 1; c <= BoardSide; ++c)
+            while (At(State.Board, r, c) == 0)
+                for (int k = r; k >= 1; --k) {
+                    if (k > 1)
+                        At(State.Board, k, c) = At(State.Board, k - 1, c);
+                    else
+                        FillCell(1, static_cast<std::uint8_t>(c));
+                    view_.ShowCell(k, c, At(State.Board, k, c));
+                }
+}
+
+} // namespace zandrel

@@ -1,0 +1,38 @@
+#include "SavedGame.h"
+
+#include "FileIO.h"
+#include "Runs.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zandrel {
+
+void WriteSavedGame(const std::string& path, const GameState& record) {
+    WriteFileAtomically(path, &record, sizeof record);
+}
+
+bool IsPlayableRecord(const GameState& record) {
+    if (record.Level < 1 || record.Level > LastLevel)
+        return false;
+    if (record.ItemKinds < 5 || record.ItemKinds > 8)
+        return false;
+    if (record.TrickyCount > 32 || record.Progress >= GaugeMax)
+        return false;
+    const bool codesValid = std::all_of(record.Board.begin(), record.Board.end(),
+                                        [&](std::uint8_t code) {
+                                            return code >= 1 && code <= record.ItemKinds;
+                                        });
+    return codesValid && !BoardHasRun(record.Board) && CountMoves(record.Board, nullptr) > 0;
+}
+
+GameState ReadSavedGame(const std::string& path) {
+    const std::vector<unsigned char> bytes = ReadFilePrefix(path, sizeof(GameState));
+    GameState record;
+    std::memcpy(&record, bytes.data(), sizeof record);
+    if (!IsPlayableRecord(record))
+        throw FileError("\"" + path + "\" is not a saved game.");
+    return record;
+}
+
+} // namespace zandrel
