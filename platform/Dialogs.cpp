@@ -1,0 +1,134 @@
+#include "Dialogs.h"
+
+#include "ScriptedAnswers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace zandrel::platform {
+
+namespace {
+
+QString applicationTitle;
+
+QMessageBox::Icon ToQt(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// A box with one OK button; names and paths are shown as plain text.
+void ShowOkBox(const QString& kind, const QString& text, const QString& caption, Icon icon) {
+    if (ScriptedAnswers* script = ScriptedAnswers::Active()) {
+        script->Record({kind, text, caption, icon, Button::Ok});
+        return;
+    }
+    QMessageBox box(ToQt(icon), caption, DisplayText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString WithDefaultExtension(QString path, const QString& extension) {
+    if (!extension.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += "." + extension;
+    return path;
+}
+
+} // namespace
+
+void SetApplicationTitle(const QString& title) { applicationTitle = title; }
+QString ApplicationTitle() { return applicationTitle; }
+
+QString DisplayText(const QString& text) {
+    QString shown = text;
+    shown.replace("\r\n", "\n");
+    shown.replace('\r', '\n');
+    return shown;
+}
+
+void ShowMessage(const QString& text) {
+    ShowOkBox("message", text, ApplicationTitle(), Icon::None);
+}
+
+void ShowErrorBox(const QString& text) {
+    ShowOkBox("error", text, ApplicationTitle(), Icon::Error);
+}
+
+void ShowNotice(const QString& text, const QString& caption, Icon icon) {
+    ShowOkBox("notice", text, caption, icon);
+}
+
+Button AskYesNo(const QString& text, const QString& caption, Icon icon, Button defaultButton) {
+    if (ScriptedAnswers* script = ScriptedAnswers::Active())
+        return script->TakeButton({"question", text, caption, icon, defaultButton});
+    QMessageBox box(ToQt(icon), caption, DisplayText(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton == Button::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Button::Yes : Button::No;
+}
+
+std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                  const QString& preset) {
+    if (ScriptedAnswers* script = ScriptedAnswers::Active())
+        return script->TakeText({"input", prompt, caption, Icon::None, Button::Ok});
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               QLineEdit::Normal, preset, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogSpec& spec) {
+    if (ScriptedAnswers* script = ScriptedAnswers::Active())
+        return script->TakeFile({"open", spec.FileName, spec.Title, Icon::None, Button::Ok});
+    const QString path = QFileDialog::getOpenFileName(parent, spec.Title, spec.FileName,
+                                                      spec.Filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogSpec& spec) {
+    if (ScriptedAnswers* script = ScriptedAnswers::Active())
+        return script->TakeFile({"save", spec.FileName, spec.Title, Icon::None, Button::Ok});
+    QFileDialog dialog(parent, spec.Title, spec.FileName, spec.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(spec.DefaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return WithDefaultExtension(dialog.selectedFiles().front(), spec.DefaultExtension);
+}
+
+int RunModal(QDialog& dialog) {
+    if (ScriptedAnswers* script = ScriptedAnswers::Active()) {
+        auto run = script->TakeDialog(
+            {"dialog", dialog.windowTitle(), dialog.windowTitle(), Icon::None, Button::Ok});
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        run(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+        return dialog.result();
+    }
+    return dialog.exec();
+}
+
+} // namespace zandrel::platform
