@@ -1,0 +1,24 @@
+// Zandrel: a match-three puzzle game. Fixes where the game keeps its files,
+// creates the main window and runs until it closes.
+
+#include "Paths.h"
+#include "UFormMain.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char* argv[]) {
+    // Under a Wayland session prefer X11, so the saved window position and
+    // the snap to the screen's edges work.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication application(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+
+    zandrel::TFormMain form(zandrel::platform::ResourceFolder());
+    form.show();
+    form.FormShow();
+    return QApplication::exec();
+}

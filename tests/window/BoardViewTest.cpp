@@ -1,0 +1,125 @@
+#include "FaceSet.h"
+#include "FormFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace zandrel::test {
+namespace {
+
+using BoardViewTest = FormTest;
+
+// The colour at the middle of what a cell shows, as #rrggbb.
+QString Shown(CellImage* cell) { return cell->grab().toImage().pixelColor(15, 15).name(); }
+
+TEST_F(BoardViewTest, CellImagesByName) {
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column) {
+            CellImage* cell = form_->FindCellImage(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->objectName(), QString("GameItem%1%2").arg(row).arg(column));
+            EXPECT_EQ(cell->pos(), QPoint(13 + 40 * (column - 1), 13 + 40 * (row - 1)));
+            EXPECT_EQ(cell->cursor().shape(), Qt::PointingHandCursor);
+        }
+    EXPECT_EQ(form_->FindCellImage(0, 1), nullptr);
+    EXPECT_EQ(form_->FindCellImage(1, 9), nullptr);
+}
+
+TEST_F(BoardViewTest, AfterClearEveryCellIsEmpty) {
+    Game& game = form_->LiveGame();
+    game.State.Board.fill(3);
+    form_->SyncBoardView();
+    form_->BackgroundImage()->show();
+    form_->LevelDisplay()->setText("X");
+    game.SetGauge(7);
+    form_->ClearBoardView();
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column)
+            EXPECT_EQ(form_->FindCellImage(row, column)->Tag(), 0);
+    EXPECT_FALSE(form_->BackgroundImage()->isVisible());
+    EXPECT_TRUE(form_->LevelDisplay()->text().isEmpty());
+    EXPECT_TRUE(form_->ScoreDisplay()->text().isEmpty());
+    EXPECT_EQ(form_->Gauge()->value(), 0);
+}
+
+TEST_F(BoardViewTest, SyncDrawsOnlyChangedCellsAndNothingTheSecondTime) {
+    Game& game = form_->LiveGame();
+    game.State.Board.fill(1);
+    form_->SyncBoardView();
+    form_->CellsDrawn = 0;
+    At(game.State.Board, 2, 3) = 4;
+    At(game.State.Board, 7, 7) = 5;
+    form_->SyncBoardView();
+    EXPECT_EQ(form_->CellsDrawn, 2);
+    form_->SyncBoardView();
+    EXPECT_EQ(form_->CellsDrawn, 2);
+
+    // A highlighted cell (board code + 8 shown) is drawn plain again.
+    form_->ShowCell(4, 4, 1 + 8);
+    form_->CellsDrawn = 0;
+    form_->SyncBoardView();
+    EXPECT_EQ(form_->CellsDrawn, 1);
+    EXPECT_EQ(form_->FindCellImage(4, 4)->Tag(), 1);
+}
+
+TEST_F(BoardViewTest, AnotherFaceShowsOnlyAfterRedraw) {
+    Game& game = form_->LiveGame();
+    game.State.Board.fill(2);
+    form_->SyncBoardView();
+    CellImage* cell = form_->FindCellImage(5, 5);
+    const QString fancy = FaceFixture::KindColour("Fancy", 2).name();
+    EXPECT_EQ(Shown(cell), fancy);
+
+    form_->LoadFace("Letter");
+    form_->SyncBoardView();
+    EXPECT_EQ(Shown(cell), fancy) << "cells keep their pictures";
+    form_->RedrawBoard();
+    EXPECT_EQ(Shown(cell), FaceFixture::KindColour("Letter", 2).name());
+}
+
+TEST_F(BoardViewTest, FaceSetLoadsWholeOrNotAtAll) {
+    Game& game = form_->LiveGame();
+    game.State.Board.fill(3);
+    form_->SyncBoardView();
+    const QString before = Shown(form_->FindCellImage(1, 1));
+
+    faces_.WriteFace("Broken");
+    const QString missing = faces_.Folder() + "Broken3b.bmp";
+    QFile::remove(missing);
+    try {
+        form_->LoadFace("Broken");
+        ADD_FAILURE() << "a face set with a missing file loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromStdString(error.what()), "\"" + missing + "\" doesn't exist.");
+    }
+    faces_.WriteFace("Corrupt");
+    QFile corrupt(faces_.Folder() + "Corrupt5c.bmp");
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write("BM this is not a bitmap");
+    corrupt.close();
+    EXPECT_THROW(form_->LoadFace("Corrupt"), std::runtime_error);
+
+    form_->RedrawBoard();
+    EXPECT_EQ(Shown(form_->FindCellImage(1, 1)), before);
+}
+
+TEST(FacePictures, BottomLeftColourIsLeftOut) {
+    QImage picture(30, 30, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixelColor(10, 10, Qt::blue);
+    const QImage keyed = KeyedPicture(picture).toImage();
+    EXPECT_EQ(qAlpha(keyed.pixel(0, 29)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(20, 5)), 0);
+    EXPECT_EQ(keyed.pixelColor(10, 10), QColor(Qt::blue));
+}
+
+TEST_F(BoardViewTest, UnknownCodesDrawNothingButKeepTheirTag) {
+    form_->ShowCell(3, 3, 30);
+    EXPECT_EQ(form_->FindCellImage(3, 3)->Tag(), 30);
+}
+
+} // namespace
+} // namespace zandrel::test

@@ -1,0 +1,25 @@
+#pragma once
+// A resource folder with small face sets for widget tests: each kind a
+// coloured square on a magenta key colour, the state told by a border.
+
+#include <QColor>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zandrel::test {
+
+class FaceFixture {
+public:
+    FaceFixture();
+    // The folder, with a trailing '/'.
+    QString Folder() const { return dir_.path() + "/"; }
+    // The colour of a kind's picture in a face set.
+    static QColor KindColour(const QString& faceName, int kind);
+    static QColor KeyColour() { return QColor(255, 0, 255); }
+    void WriteFace(const QString& faceName) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace zandrel::test

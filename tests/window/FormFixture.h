@@ -1,0 +1,41 @@
+#pragma once
+// A main window on the offscreen platform over a fixture resource folder,
+// with every modal question scripted and a short timer interval.
+
+#include "FaceFixture.h"
+#include "ScriptedAnswers.h"
+#include "UFormMain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zandrel::test {
+
+// Counts the cells the window draws.
+class CountingForm : public TFormMain {
+public:
+    using TFormMain::TFormMain;
+    int CellsDrawn = 0;
+    void ShowCell(int row, int column, std::uint8_t code) override {
+        ++CellsDrawn;
+        TFormMain::ShowCell(row, column, code);
+    }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a new game and answers the level announcement.
+    void StartGame();
+    // Clicks the cell image at (row, column) as the player does.
+    void Click(int row, int column);
+
+    FaceFixture faces_;
+    std::unique_ptr<platform::ScriptedAnswers> script_;
+    std::unique_ptr<CountingForm> form_;
+};
+
+} // namespace zandrel::test

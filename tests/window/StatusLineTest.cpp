@@ -1,0 +1,86 @@
+#include "FormFixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace zandrel::test {
+namespace {
+
+using StatusLineTest = FormTest;
+
+TEST_F(StatusLineTest, NoGameShowsPressF2InEightPointType) {
+    EXPECT_EQ(form_->StatusLine()->text(), "Press F2 to start");
+    EXPECT_EQ(form_->StatusLine()->font().pointSize(), 8);
+    EXPECT_FALSE(form_->Timer1.isActive());
+}
+
+TEST_F(StatusLineTest, CountsTextWithAndWithoutTricky) {
+    Game& game = form_->LiveGame();
+    game.Playing = true;
+    game.Possibilities = {"1,1,bottom", "2,3,left", "4,4,top"};
+    game.State.HintsLeft = 2;
+    game.State.ItemKinds = 6;
+    game.State.Level = 4;
+    game.State.Score = 1234567;
+    game.State.TrickyCount = 0;
+    form_->UpdateControls();
+    EXPECT_EQ(form_->StatusLine()->text(), "Posibility: 3 - Hint: 2 - Item: 6");
+    EXPECT_EQ(form_->LevelDisplay()->text(), "IV");
+    EXPECT_EQ(form_->ScoreDisplay()->text(), QLocale::system().toString(1234567));
+
+    game.State.TrickyCount = 5;
+    form_->UpdateControls();
+    EXPECT_EQ(form_->StatusLine()->text(), "Posibility: 3 - Hint: 2 - Item: 6 - Tricky: 5");
+
+    game.State.Score = 0;
+    form_->UpdateControls();
+    EXPECT_EQ(form_->ScoreDisplay()->text(), "0");
+}
+
+TEST_F(StatusLineTest, TimedMessagesHoldTheLineForOneInterval) {
+    Game& game = form_->LiveGame();
+    game.Playing = true;
+    game.State.Level = 2;
+    form_->Timer1.setInterval(60);
+    form_->ShowStatus("Undo");
+    EXPECT_EQ(form_->StatusLine()->text(), "Undo");
+    EXPECT_EQ(form_->StatusLine()->font().pointSize(), 10);
+    // A change of level while the message shows is not displayed yet.
+    game.State.Level = 3;
+    form_->UpdateControls();
+    EXPECT_EQ(form_->StatusLine()->text(), "Undo");
+    EXPECT_NE(form_->LevelDisplay()->text(), "III");
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Timer1.isActive(), 2000);
+    EXPECT_EQ(form_->LevelDisplay()->text(), "III");
+    EXPECT_TRUE(form_->StatusLine()->text().startsWith("Posibility: "));
+    EXPECT_EQ(form_->StatusLine()->font().pointSize(), 8);
+}
+
+TEST_F(StatusLineTest, GradesByNumber) {
+    const std::vector<std::pair<int, const char*>> grades = {
+        {1, "Items must be adjacent"}, {2, "No row created"}, {3, "GOOD"},
+        {4, "NICE"}, {5, "GREAT"}, {6, "WONDERFUL"}, {7, "EXCELLENT"}, {8, "AMAZING"},
+        {9, "SPECTACULAR"}, {12, "SPECTACULAR"}, {64, "SPECTACULAR"},
+    };
+    for (const auto& [n, text] : grades) {
+        form_->ShowGrade(static_cast<std::uint8_t>(n));
+        EXPECT_EQ(form_->StatusLine()->text(), QString(text)) << n;
+        EXPECT_TRUE(form_->Timer1.isActive());
+    }
+}
+
+TEST_F(StatusLineTest, FastMovementHalvesAndDoublesTheInterval) {
+    form_->Timer1.setInterval(3000);
+    form_->ActFastMovement->trigger();
+    EXPECT_EQ(form_->Timer1.interval(), 1500);
+    form_->ActFastMovement->trigger();
+    EXPECT_EQ(form_->Timer1.interval(), 3000);
+    form_->Timer1.setInterval(3001);
+    form_->ActFastMovement->trigger();
+    EXPECT_EQ(form_->Timer1.interval(), 1500);
+    form_->ActFastMovement->trigger();
+    EXPECT_EQ(form_->Timer1.interval(), 3000);
+}
+
+} // namespace
+} // namespace zandrel::test

@@ -1,0 +1,38 @@
+#pragma once
+// One cell of the board: shows the bitmap of its code, keeps that code in its
+// Tag (-1 when it must be redrawn) and reports clicks.
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zandrel {
+
+class CellImage : public QWidget {
+    Q_OBJECT
+public:
+    CellImage(int row, int column, QWidget* parent);
+
+    int Row() const { return row_; }
+    int Column() const { return column_; }
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    // The picture drawn for the current code; a null pixmap draws nothing.
+    void SetPicture(const QPixmap& picture);
+
+signals:
+    void Clicked(zandrel::CellImage* cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int row_;
+    int column_;
+    int tag_ = -1;
+    bool pressed_ = false;
+    QPixmap picture_;
+};
+
+} // namespace zandrel

@@ -1,0 +1,28 @@
+#pragma once
+// A face set: the 25 pictures of the items, read from the resource folder.
+// Index = cell code: 0 empty, 1..8 the kinds, 9..16 highlighted, 17..24 marked.
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <vector>
+
+namespace zandrel {
+
+constexpr int FacePictureCount = 25;
+constexpr int FacePictureSize = 30;
+
+// The picture with every pixel of its bottom-left pixel's colour left out,
+// so the background shows through there.
+QPixmap KeyedPicture(const QImage& image);
+
+// Reads all 25 files of the named face set, or fails and reads nothing:
+// "\"<path>\" doesn't exist." for a missing file, a picture error for a file
+// that is not a readable bitmap.
+std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName);
+
+// The path of one face file; letter is 0 for the empty cell, else 'a'..'c'.
+QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind, char letter);
+
+} // namespace zandrel

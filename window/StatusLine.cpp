@@ -1,0 +1,93 @@
+// The status line with its timed messages, the displays and the actions'
+// enabling rules.
+
+#include "Roman.h"
+#include "UFormMain.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+
+namespace zandrel {
+
+namespace {
+
+const char* const GradeMessages[] = {
+    "",
+    "Items must be adjacent",
+    "No row created",
+    "GOOD",
+    "NICE",
+    "GREAT",
+    "WONDERFUL",
+    "EXCELLENT",
+    "AMAZING",
+    "SPECTACULAR",
+};
+
+void SetPointSize(QLabel* label, int points) {
+    QFont font = label->font();
+    font.setPointSize(points);
+    label->setFont(font);
+}
+
+} // namespace
+
+void TFormMain::UpdateControls() {
+    PnlScreen_->setEnabled(game_.Playing);
+    const bool playing = game_.Playing;
+    ActSuicide->setEnabled(playing && game_.State.Level > 1);
+    ActSaveAs->setEnabled(playing);
+    ActUndo->setEnabled(playing && game_.CanUndo && game_.SelCount == 0);
+    ActHint->setEnabled(playing && !game_.Possibilities.empty());
+
+    if (Timer1.isActive())
+        return;
+    SetPointSize(txtStatus_, 8);
+    if (PnlScreen_->isEnabled()) {
+        txtLevel_->setText(QString::fromStdString(IntToRoman(game_.State.Level)));
+        txtScore_->setText(QLocale::system().toString(game_.State.Score));
+        QString status = QStringLiteral("Posibility: %1 - Hint: %2 - Item: %3")
+                             .arg(game_.Possibilities.size())
+                             .arg(game_.State.HintsLeft)
+                             .arg(game_.State.ItemKinds);
+        if (game_.State.TrickyCount > 0)
+            status = QStringLiteral("%1 - Tricky: %2").arg(status).arg(game_.State.TrickyCount);
+        txtStatus_->setText(status);
+    } else {
+        txtStatus_->setText(QStringLiteral("Press F2 to start"));
+    }
+}
+
+void TFormMain::ShowStatus(const std::string& text) {
+    Timer1.stop();
+    SetPointSize(txtStatus_, 10);
+    txtStatus_->setText(QString::fromStdString(text));
+    Timer1.start();
+}
+
+void TFormMain::ShowGrade(std::uint8_t n) {
+    Timer1.stop();
+    SetPointSize(txtStatus_, 10);
+    txtStatus_->setText(QString::fromLatin1(GradeMessages[n > 9 ? 9 : n]));
+    txtStatus_->repaint();
+    Timer1.start();
+}
+
+void TFormMain::ShowGauge(std::uint8_t progress) { Gauge1_->setValue(progress); }
+
+void TFormMain::Timer1Timer() {
+    Timer1.stop();
+    UpdateControls();
+}
+
+void TFormMain::ActFastMovementExecute() {
+    if (ActFastMovement->isChecked())
+        Timer1.setInterval(Timer1.interval() / 2);
+    else
+        Timer1.setInterval(Timer1.interval() * 2);
+}
+
+int TFormMain::TimerInterval() const { return Timer1.interval(); }
+
+} // namespace zandrel

@@ -1,0 +1,361 @@
+// The main window's creation and layout, and its start-up and shut-down.
+
+#include "UFormMain.h"
+
+#include "HandlerGuard.h"
+#include "Pictures.h"
+#include "SystemColours.h"
+#include "ClickableLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace zandrel {
+
+namespace {
+
+constexpr int DesignedLeft = 191;
+constexpr int DesignedTop = 105;
+const QString Caption = QStringLiteral("Zandrel 2.0");
+const QString ContactAddress = QStringLiteral("zandrel@kestrum.example");
+const QString OwnershipNotice = QStringLiteral("(c) 2002-2003 Kestrum Softworks");
+
+QFont Tahoma(int pixelHeight, bool bold = false) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+QFrame* LoweredPanel(QWidget* parent, const QRect& geometry, const QString& name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+// A check box that shows and drives an auto-check action: it takes the
+// action's caption, checked state and enabling.
+QCheckBox* BoundCheckBox(QAction* action, QWidget* parent, const QRect& geometry,
+                         const QString& name) {
+    auto* box = new QCheckBox(action->text(), parent);
+    box->setObjectName(name);
+    // As designed, but never cutting off the caption in a wider font.
+    box->setGeometry(geometry.x(), geometry.y(),
+                     std::max(geometry.width(), box->sizeHint().width()), geometry.height());
+    box->setCursor(Qt::PointingHandCursor);
+    box->setChecked(action->isChecked());
+    box->setEnabled(action->isEnabled());
+    QObject::connect(box, &QCheckBox::clicked, action, [box, action] {
+        box->setChecked(action->isChecked()); // the action decides
+        action->trigger();
+    });
+    QObject::connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
+    QObject::connect(action, &QAction::enabledChanged, box, &QCheckBox::setEnabled);
+    return box;
+}
+
+} // namespace
+
+TFormMain::TFormMain(const QString& resourceFolder) : resourceFolder_(resourceFolder) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowSystemMenuHint);
+    setWindowTitle(Caption);
+    setWindowIcon(ProgramIcon());
+    setFixedSize(501, 446);
+    setFont(Tahoma(11));
+    Paint(this, QPalette::Window, colours::BtnFace());
+    FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::FormCreate() {
+    platform::SetApplicationTitle(Caption);
+    QApplication::setApplicationDisplayName(Caption);
+    FaceNames = {QStringLiteral("Fancy"), QStringLiteral("Letter"), QStringLiteral("Number"),
+                 QStringLiteral("Shape")};
+    game_.Playing = false;
+    game_.Busy = false;
+
+    Bevel2_ = new QFrame(this);
+    Bevel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel2_->setGeometry(rect());
+    Bevel2_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    BuildCaption();
+    BuildStatusAndBoard();
+    BuildDisplays();
+    BuildActions();
+    BuildToolBarAndOptions();
+
+    Timer1.setInterval(3000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { platform::Guarded([this] { Timer1Timer(); }); });
+    for (CellImage* cell : cells_)
+        cell->SetTag(-1);
+}
+
+void TFormMain::BuildCaption() {
+    PnlCaption_ = LoweredPanel(this, {10, 10, 481, 49}, QStringLiteral("PnlCaption"));
+    Paint(PnlCaption_, QPalette::Window, colours::ActiveCaption());
+
+    auto* icon = new QLabel(PnlCaption_);
+    icon->setObjectName(QStringLiteral("Image2"));
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->setGeometry(8, 8, 32, 32);
+
+    auto captionLabel = [this](const QString& name, const QString& text, const QPoint& at,
+                               bool bold) {
+        auto* label = new ClickableLabel(text, PnlCaption_);
+        label->setObjectName(name);
+        label->setFont(Tahoma(11, bold));
+        Paint(label, QPalette::WindowText, colours::CaptionText());
+        label->move(at);
+        label->adjustSize();
+        return label;
+    };
+    captionLabel(QStringLiteral("Label1"), Caption, {48, 12}, true);
+    QLabel* notice = captionLabel(QStringLiteral("Label3"), OwnershipNotice, {48, 24}, false);
+    // The address follows the notice, further right where a wide font needs it.
+    ClickableLabel* contact = captionLabel(QStringLiteral("Label2"), "(" + ContactAddress + ")",
+                                           {std::max(234, notice->geometry().right() + 6), 24}, false);
+    contact->setCursor(Qt::PointingHandCursor);
+    connect(contact, &ClickableLabel::Clicked, this, [] {
+        // A link the desktop cannot open does nothing visible.
+        QDesktopServices::openUrl(QUrl("mailto:" + ContactAddress));
+    });
+
+    auto captionButton = [this](const QString& name, const QIcon& glyph, const QString& hint,
+                                int left) {
+        auto* button = new QToolButton(PnlCaption_);
+        button->setObjectName(name);
+        button->setIcon(glyph);
+        button->setIconSize({14, 14});
+        button->setToolTip(hint);
+        button->setAutoRaise(false);
+        button->setGeometry(left, 3, 15, 14);
+        return button;
+    };
+    QToolButton* minimize = captionButton(QStringLiteral("BtnMinimize"), MinimizeGlyph(),
+                                          QStringLiteral("Minimize"), 447);
+    connect(minimize, &QToolButton::clicked, this, [this] { showMinimized(); });
+    QToolButton* close = captionButton(QStringLiteral("BtnClose"), CloseGlyph(),
+                                       QStringLiteral("Close"), 463);
+    connect(close, &QToolButton::clicked, this, [this] { this->close(); });
+}
+
+void TFormMain::BuildStatusAndBoard() {
+    txtStatus_ = new QLabel(this);
+    txtStatus_->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    txtStatus_->setGeometry(10, 68, 336, 22);
+    txtStatus_->setAlignment(Qt::AlignCenter);
+    txtStatus_->setTextFormat(Qt::PlainText);
+    txtStatus_->setFont(Tahoma(11, true));
+    Paint(txtStatus_, QPalette::Window, colours::InfoBk());
+    Paint(txtStatus_, QPalette::WindowText, colours::InfoText());
+    txtStatus_->setText(QStringLiteral("txtStatus"));
+
+    PnlScreen_ = LoweredPanel(this, {10, 99, 336, 336}, QStringLiteral("PnlScreen"));
+    Paint(PnlScreen_, QPalette::Window, colours::AppWorkSpace());
+    PnlScreen_->setEnabled(false);
+
+    ImgGame_ = new QLabel(PnlScreen_);
+    ImgGame_->setObjectName(QStringLiteral("ImgGame"));
+    ImgGame_->setGeometry(4, 4, 328, 328);
+    ImgGame_->setAlignment(Qt::AlignCenter);
+    ImgGame_->hide();
+
+    for (int row = 1; row <= BoardSide; ++row)
+        for (int column = 1; column <= BoardSide; ++column) {
+            auto* cell = new CellImage(row, column, PnlScreen_);
+            cell->setGeometry(13 + 40 * (column - 1), 13 + 40 * (row - 1), 30, 30);
+            connect(cell, &CellImage::Clicked, this, [this](CellImage* clicked) {
+                platform::Guarded([this, clicked] { GameItem11Click(clicked); });
+            });
+            cells_[CellIndex(row, column)] = cell;
+        }
+}
+
+void TFormMain::BuildDisplays() {
+    auto display = [this](const QString& panelName, const QString& title, int top) {
+        QFrame* panel = LoweredPanel(this, {358, top, 133, 47}, panelName);
+        auto* heading = new ClickableLabel(title, panel);
+        heading->setObjectName(panelName + QStringLiteral("Title"));
+        heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setGeometry(1, 1, 131, 22);
+        heading->setFont(Tahoma(11, true));
+        return panel;
+    };
+    auto value = [](QFrame* panel, const QString& name) {
+        auto* label = new QLabel(panel);
+        label->setObjectName(name);
+        label->setGeometry(1, 23, 131, 23);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Tahoma(13, true));
+        Paint(label, QPalette::Window, colours::Highlight());
+        Paint(label, QPalette::WindowText, colours::HighlightText());
+        return label;
+    };
+    txtLevel_ = value(display(QStringLiteral("PnlLevel"), QStringLiteral("Level"), 68),
+                      QStringLiteral("txtLevel"));
+    txtScore_ = value(display(QStringLiteral("PnlScore"), QStringLiteral("Score"), 124),
+                      QStringLiteral("txtScore"));
+
+    QFrame* progress = display(QStringLiteral("PnlProgress"), QStringLiteral("Progress"), 180);
+    Paint(progress, QPalette::Window, colours::Highlight());
+    PnlProgressTitle_ = progress->findChild<ClickableLabel*>(QStringLiteral("PnlProgressTitle"));
+    Paint(PnlProgressTitle_, QPalette::Window, colours::BtnFace());
+    Gauge1_ = new QProgressBar(progress);
+    Gauge1_->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1_->setGeometry(4, 28, 123, 13);
+    Gauge1_->setTextVisible(false);
+    Gauge1_->setRange(0, GaugeMax);
+    Gauge1_->setValue(0);
+    Gauge1_->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 1px solid %2; }"
+                                          "QProgressBar::chunk { background: %2; }")
+                               .arg(colours::Highlight().name(), colours::HighlightText().name()));
+
+    PnlGame_ = display(QStringLiteral("PnlGame"), QStringLiteral("Game"), 236);
+    PnlGame_->resize(133, 77);
+    PnlOptions_ = display(QStringLiteral("PnlOptions"), QStringLiteral("Options"), 322);
+    PnlOptions_->resize(133, 113);
+}
+
+QAction* TFormMain::MakeAction(const QString& caption, const QString& hint,
+                               const QKeySequence& shortcut, int image, bool enabled) {
+    auto* action = new QAction(caption, this);
+    if (!hint.isEmpty())
+        action->setToolTip(hint.section('|', 0, 0));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (image >= 0)
+        action->setIcon(MenuIcon(image));
+    action->setEnabled(enabled);
+    addAction(action);
+    return action;
+}
+
+void TFormMain::BuildActions() {
+    ActStart = MakeAction("S&tart", "Start", Qt::Key_F2, 3, false);
+    ActSuicide = MakeAction("Suicide", "Suicide", Qt::Key_F3, 10, true);
+    ActLoad = MakeAction("L&oad...", "Load", QKeySequence(Qt::CTRL | Qt::Key_L), 0, false);
+    ActSaveAs = MakeAction("&Save...", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), 1, false);
+    ActHint = MakeAction("&Hint", "Hint", QKeySequence(Qt::CTRL | Qt::Key_F1), 4, false);
+    ActSound = MakeAction("&Sound", {}, {}, -1, false);
+    ActFastMovement = MakeAction("F&ast Movement", {}, {}, -1, false);
+    ActHighScores = MakeAction("High Scores", "High Scores", Qt::Key_F4, 6, false);
+    ActExit = MakeAction("E&xit", "Exit|Quits the application", {}, 7, false);
+    ActAbout = MakeAction("&About", "About", {}, 9, false);
+    ActUndo = MakeAction("&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), 11, true);
+    ActFace = MakeAction("Face", "Face", {}, 12, true);
+    ActBackground = MakeAction("&Background", {}, {}, -1, true);
+    ActMusic = MakeAction("&Music", {}, {}, -1, true);
+    for (QAction* option : {ActSound, ActFastMovement, ActBackground, ActMusic})
+        option->setCheckable(true);
+    ActSound->setChecked(true);
+    ActBackground->setChecked(true);
+    ActMusic->setChecked(true);
+
+    auto run = [this](QAction* action, void (TFormMain::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    run(ActStart, &TFormMain::ActStartExecute);
+    run(ActSuicide, &TFormMain::ActSuicideExecute);
+    run(ActLoad, &TFormMain::ActLoadExecute);
+    run(ActSaveAs, &TFormMain::ActSaveAsExecute);
+    run(ActHint, &TFormMain::ActHintExecute);
+    run(ActUndo, &TFormMain::ActUndoExecute);
+    run(ActFastMovement, &TFormMain::ActFastMovementExecute);
+    connect(ActExit, &QAction::triggered, this, [this] { close(); });
+}
+
+void TFormMain::BuildToolBarAndOptions() {
+    auto* toolBar = new QWidget(PnlGame_);
+    toolBar->setObjectName(QStringLiteral("ActionToolBar2"));
+    toolBar->setGeometry(1, 23, 131, 52);
+    toolBar->setCursor(Qt::PointingHandCursor);
+    Paint(toolBar, QPalette::Window, colours::ToolBarFace());
+    auto* grid = new QGridLayout(toolBar);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const QAction* items[] = {ActStart, ActSuicide, ActHighScores, ActLoad, ActSaveAs,
+                              ActUndo,  ActHint,    ActFace,       ActAbout, ActExit};
+    int position = 0;
+    for (const QAction* action : items) {
+        auto* button = new QToolButton(toolBar);
+        button->setDefaultAction(const_cast<QAction*>(action));
+        button->setAutoRaise(true);
+        button->setIconSize({16, 16});
+        button->setFixedSize(26, 26);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        grid->addWidget(button, position / 5, position % 5);
+        ++position;
+    }
+
+    BoundCheckBox(ActFastMovement, PnlOptions_, {8, 28, 97, 17}, QStringLiteral("cbFastMovement"));
+    BoundCheckBox(ActBackground, PnlOptions_, {8, 48, 97, 17}, QStringLiteral("cbBackground"));
+    BoundCheckBox(ActSound, PnlOptions_, {8, 68, 53, 17}, QStringLiteral("cbSound"));
+    BoundCheckBox(ActMusic, PnlOptions_, {8, 88, 49, 17}, QStringLiteral("CheckBox1"));
+}
+
+void TFormMain::FormShow() {
+    move(DesignedLeft, DesignedTop);
+    platform::Guarded([this] {
+        ProcessMessages();
+        for (QAction* action : {ActStart, ActBackground, ActSound, ActFastMovement, ActHighScores,
+                                ActLoad, ActExit, ActAbout})
+            action->setEnabled(true);
+        if (IsOptionOn(Option::Sound))
+            PlaySnd(Sound::Startup, false);
+        if (ActFastMovement->isChecked())
+            ActFastMovementExecute();
+        LoadFace(FaceNames.at(FaceIndex));
+        ClearBoardView();
+        UpdateControls();
+        txtLevel_->clear();
+        txtScore_->clear();
+    });
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    // A turn runs to its end before the window may close.
+    if (game_.Busy) {
+        event->ignore();
+        return;
+    }
+    bool canClose = true;
+    platform::Guarded([&] { canClose = FormCloseQuery(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    platform::Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace zandrel

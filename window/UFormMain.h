@@ -1,0 +1,158 @@
+#pragma once
+// The main window: a borderless window with its own caption bar, the status
+// line, the board, the level, score and progress displays, the game's tool
+// bar and the options. It owns the live game and shows it.
+
+#include "CellImage.h"
+#include "Game.h"
+#include "Presentation.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+namespace zandrel {
+
+class ClickableLabel;
+
+class TFormMain : public QWidget, public Presentation {
+    Q_OBJECT
+public:
+    // `resourceFolder` is the folder of the face sets, sounds, music and
+    // pictures (with a trailing '/').
+    explicit TFormMain(const QString& resourceFolder);
+    ~TFormMain() override;
+
+    // Start-up once the window is on screen: settings, high scores, face set,
+    // the empty board and "Press F2 to start".
+    void FormShow();
+
+    // --- Presentation: what the rules see of the window ---
+    void ShowCell(int row, int column, std::uint8_t code) override;
+    int ShownCode(int row, int column) const override;
+    void SyncBoardView() override;
+    void ClearBoardView() override;
+    void SetBoardEnabled(bool enabled) override;
+    void UpdateControls() override;
+    void ShowStatus(const std::string& text) override;
+    void ShowGrade(std::uint8_t n) override;
+    void ShowGauge(std::uint8_t progress) override;
+    void ShowMessage(const std::string& text) override;
+    bool IsOptionOn(Option option) const override;
+    void PlaySnd(Sound sound, bool wait) override;
+    void ShowBackground() override;
+    void PlayMusic() override;
+    int TimerInterval() const override;
+    void Pause(int milliseconds) override;
+    void ProcessMessages() override;
+    void CompleteLevel() override;
+    void EndGame() override;
+
+    // --- The board view ---
+    CellImage* FindCellImage(int row, int column) const;
+    void RedrawBoard();
+    void LoadFace(const QString& faceName);
+
+    // --- Parts of the window that tests and the game's own code reach ---
+    Game& LiveGame() { return game_; }
+    const Game& LiveGame() const { return game_; }
+    QAction* ActStart = nullptr;
+    QAction* ActSuicide = nullptr;
+    QAction* ActLoad = nullptr;
+    QAction* ActSaveAs = nullptr;
+    QAction* ActHint = nullptr;
+    QAction* ActSound = nullptr;
+    QAction* ActFastMovement = nullptr;
+    QAction* ActHighScores = nullptr;
+    QAction* ActExit = nullptr;
+    QAction* ActAbout = nullptr;
+    QAction* ActUndo = nullptr;
+    QAction* ActFace = nullptr;
+    QAction* ActBackground = nullptr;
+    QAction* ActMusic = nullptr;
+    QTimer Timer1;
+    QStringList FaceNames;
+    int FaceIndex = 0;
+    QString LoadFileName; // the Load dialog's file name
+    QString SaveFileName; // the Save dialog's file name
+
+    QLabel* StatusLine() const { return txtStatus_; }
+    QLabel* LevelDisplay() const { return txtLevel_; }
+    QLabel* ScoreDisplay() const { return txtScore_; }
+    QProgressBar* Gauge() const { return Gauge1_; }
+    QWidget* BoardPanel() const { return PnlScreen_; }
+    QLabel* BackgroundImage() const { return ImgGame_; }
+
+    // Game commands, as their actions run them.
+    void ActStartExecute();
+    void ActSuicideExecute();
+    void ActUndoExecute();
+    void ActHintExecute();
+    void ActLoadExecute();
+    void ActLoadAccept(const QString& path);
+    void ActSaveAsExecute();
+    void ActSaveAsAccept(const QString& path);
+    void ActFastMovementExecute();
+    void GameItem11Click(CellImage* cell);
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildCaption();
+    void BuildStatusAndBoard();
+    void BuildDisplays();
+    void BuildActions();
+    void BuildToolBarAndOptions();
+    QAction* MakeAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
+                        int image, bool enabled);
+    // Runs a command that changes or replaces the game, unless a turn or
+    // another such command is running; errors show in the error box.
+    template <typename Command> void RunGameCommand(Command command);
+    bool FormCloseQuery();
+    void FormClose();
+    void SaveSettings();
+    void OfferHighScore();
+    void ShowHighScoreList();
+    void StopMusic();
+
+    QString resourceFolder_;
+    Game game_{*this};
+    std::vector<QPixmap> ilItem;
+    std::array<CellImage*, CellCount> cells_{};
+
+    QFrame* Bevel2_ = nullptr;
+    QFrame* PnlCaption_ = nullptr;
+    QLabel* txtStatus_ = nullptr;
+    QFrame* PnlScreen_ = nullptr;
+    QLabel* ImgGame_ = nullptr;
+    QLabel* txtLevel_ = nullptr;
+    QLabel* txtScore_ = nullptr;
+    ClickableLabel* PnlProgressTitle_ = nullptr;
+    QProgressBar* Gauge1_ = nullptr;
+    QFrame* PnlGame_ = nullptr;
+    QFrame* PnlOptions_ = nullptr;
+
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+} // namespace zandrel

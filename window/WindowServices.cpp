@@ -1,0 +1,66 @@
+// What the rules ask of the window besides the board: notices, options,
+// pauses and the event loop; and dragging the borderless window.
+
+#include "Dialogs.h"
+#include "EventLoop.h"
+#include "UFormMain.h"
+#include "WindowSnap.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace zandrel {
+
+void TFormMain::ShowMessage(const std::string& text) {
+    platform::ShowMessage(QString::fromStdString(text));
+}
+
+bool TFormMain::IsOptionOn(Option option) const {
+    switch (option) {
+    case Option::Sound:
+        return ActSound->isChecked();
+    case Option::Music:
+        return ActMusic->isChecked();
+    case Option::Background:
+        return ActBackground->isChecked();
+    case Option::FastMovement:
+        return ActFastMovement->isChecked();
+    }
+    return false;
+}
+
+void TFormMain::Pause(int milliseconds) { platform::Pause(milliseconds); }
+
+void TFormMain::ProcessMessages() { platform::ProcessMessages(); }
+
+// The window is dragged by its own surface: the margins around and between
+// the panels. The panels answer for themselves.
+void TFormMain::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) {
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TFormMain::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint wanted = event->globalPosition().toPoint() - dragOffset_;
+    const QRect workArea = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    move(workArea.isValid()
+             ? platform::SnapToWorkArea(QRect(wanted, frameGeometry().size()), workArea)
+             : wanted);
+    event->accept();
+}
+
+void TFormMain::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace zandrel
