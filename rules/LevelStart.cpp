@@ -72,6 +72,8 @@ void Game::StartLevel() {
                 FillCell(row, column);
     } while (FindMoves(true) == 0);
     view_.SyncBoardView();
+    // The controls and the status line count the new board's moves.
+    view_.UpdateControls();
 
     if (view_.IsOptionOn(Option::Background))
         view_.ShowBackground();

@@ -56,6 +56,7 @@ TEST(StartLevel, OrderOfEffects) {
     EXPECT_EQ(log[3], "controls");
     EXPECT_EQ(log[4], "board on");
     EXPECT_EQ(log[5], "sync");
+    EXPECT_EQ(log[log.size() - 3], "controls") << "the new board's moves are counted";
     EXPECT_EQ(log[log.size() - 2], "background");
     EXPECT_EQ(log.back(), "music");
 }

@@ -1,9 +1,20 @@
 #include "FormFixture.h"
 
-#include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace zandrel::test {
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
 
 void FormTest::SetUp() {
     script_ = std::make_unique<platform::ScriptedAnswers>();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zandrel::test {
@@ -22,6 +23,9 @@ public:
         TFormMain::ShowCell(row, column, code);
     }
 };
+
+// Lets events run until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 2000);
 
 class FormTest : public ::testing::Test {
 protected:

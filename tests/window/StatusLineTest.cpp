@@ -50,7 +50,7 @@ TEST_F(StatusLineTest, TimedMessagesHoldTheLineForOneInterval) {
     form_->UpdateControls();
     EXPECT_EQ(form_->StatusLine()->text(), "Undo");
     EXPECT_NE(form_->LevelDisplay()->text(), "III");
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->Timer1.isActive(), 2000);
+    EXPECT_TRUE(WaitFor([&] { return !form_->Timer1.isActive(); }));
     EXPECT_EQ(form_->LevelDisplay()->text(), "III");
     EXPECT_TRUE(form_->StatusLine()->text().startsWith("Posibility: "));
     EXPECT_EQ(form_->StatusLine()->font().pointSize(), 8);

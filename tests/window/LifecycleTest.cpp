@@ -1,0 +1,259 @@
+#include "FormFixture.h"
+#include "SavedGame.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace zandrel::test {
+namespace {
+
+using platform::Button;
+using platform::Icon;
+
+class LifecycleTest : public FormTest {
+protected:
+    // The texts of every question and notice asked since the last look.
+    QStringList AskedTexts() {
+        QStringList texts;
+        for (qsizetype i = seen_; i < script_->Asked().size(); ++i)
+            texts << script_->Asked()[i].Text;
+        seen_ = script_->Asked().size();
+        return texts;
+    }
+    const platform::AskedQuestion& LastAsked() const { return script_->Asked().back(); }
+    void PlayFirstMove() {
+        const Move move = ParseMove(form_->LiveGame().Possibilities.front());
+        Click(move.Row, move.Column);
+        Click(move.Target().Y, move.Target().X);
+    }
+    qsizetype seen_ = 0;
+};
+
+TEST_F(LifecycleTest, StartWithNoGameAsksNothing) {
+    StartGame();
+    EXPECT_EQ(AskedTexts(), QStringList{"Prepare for Level I."});
+    const Game& game = form_->LiveGame();
+    EXPECT_TRUE(game.Playing);
+    EXPECT_EQ(game.State.Level, 1);
+    EXPECT_TRUE(form_->BoardPanel()->isEnabled());
+    EXPECT_EQ(form_->FindCellImage(1, 1)->Tag(), 5);
+    EXPECT_TRUE(form_->ActSaveAs->isEnabled());
+    EXPECT_TRUE(form_->ActHint->isEnabled());
+    EXPECT_FALSE(form_->ActSuicide->isEnabled()) << "no giving up on level 1";
+    EXPECT_FALSE(form_->ActUndo->isEnabled());
+}
+
+TEST_F(LifecycleTest, StartDuringAGameAsksAndNoKeepsIt) {
+    StartGame();
+    PlayFirstMove();
+    const GameState before = form_->LiveGame().State;
+    AskedTexts();
+    script_->PushButton(Button::No);
+    form_->ActStart->trigger();
+    EXPECT_EQ(AskedTexts(), QStringList{"Are you sure to start new game?"});
+    EXPECT_EQ(LastAsked().Caption, "Confirm");
+    EXPECT_EQ(LastAsked().IconShown, Icon::Information);
+    EXPECT_EQ(LastAsked().DefaultButton, Button::No);
+    EXPECT_EQ(std::memcmp(&form_->LiveGame().State, &before, sizeof before), 0);
+
+    script_->PushButton(Button::Yes);
+    form_->ActStart->trigger();
+    EXPECT_EQ(form_->LiveGame().State.Score, 0);
+    EXPECT_EQ(form_->Gauge()->value(), 0);
+}
+
+TEST_F(LifecycleTest, LevelReportWithTheAverage) {
+    const std::vector<std::pair<int, const char*>> cases = {
+        {75, "Level II is completed.\r\rItem disposed: 75\rAverage: 3"},
+        {59, "Level II is completed.\r\rItem disposed: 59\rAverage: 2"},
+    };
+    for (const auto& [disposed, report] : cases) {
+        StartGame();
+        Game& game = form_->LiveGame();
+        game.State.Level = 2;
+        game.State.Disposed = disposed;
+        AskedTexts();
+        form_->CompleteLevel();
+        const QStringList asked = AskedTexts();
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_EQ(asked[0], QString(report));
+        EXPECT_EQ(asked[1], "Prepare for Level III.\r\rWarning: New item has arrived!");
+        EXPECT_EQ(game.State.Level, 3);
+        script_->PushButton(Button::Yes); // the next start asks: a game runs
+    }
+}
+
+TEST_F(LifecycleTest, AfterTheLastLevelNoLevelFollows) {
+    StartGame();
+    Game& game = form_->LiveGame();
+    game.State.Level = 255;
+    game.State.Disposed = 60;
+    AskedTexts();
+    form_->CompleteLevel();
+    const QStringList asked = AskedTexts();
+    ASSERT_GE(asked.size(), 2);
+    EXPECT_EQ(asked[0], "Level CCLV is completed.\r\rItem disposed: 60\rAverage: 3");
+    EXPECT_EQ(asked[1],
+              "Game Over\r\rCongratulation! You just finished the last level of this game.");
+    EXPECT_FALSE(game.Playing);
+    EXPECT_EQ(game.State.Level, 255);
+    EXPECT_EQ(form_->StatusLine()->text(), "Game Over");
+    EXPECT_FALSE(form_->BoardPanel()->isEnabled());
+}
+
+TEST_F(LifecycleTest, SuicideFromLevelTwo) {
+    StartGame();
+    Game& game = form_->LiveGame();
+    game.State.Level = 2;
+    form_->UpdateControls();
+    EXPECT_TRUE(form_->ActSuicide->isEnabled());
+    AskedTexts();
+    script_->PushButton(Button::No);
+    form_->ActSuicide->trigger();
+    EXPECT_EQ(LastAsked().Caption, "Suicide");
+    EXPECT_EQ(LastAsked().IconShown, Icon::Question);
+    EXPECT_EQ(LastAsked().DefaultButton, Button::No);
+    EXPECT_TRUE(game.Playing);
+
+    script_->PushButton(Button::Yes);
+    form_->ActSuicide->trigger();
+    const QStringList asked = AskedTexts();
+    EXPECT_TRUE(asked.contains("Game Over\r\rGame stop by user."));
+    EXPECT_FALSE(game.Playing);
+    EXPECT_EQ(form_->StatusLine()->text(), "Press F2 to start");
+    EXPECT_EQ(form_->FindCellImage(4, 4)->Tag(), 0);
+}
+
+TEST_F(LifecycleTest, UndoStepsBackOnceAndWaitsForTheNextSwap) {
+    StartGame();
+    const GameState before = form_->LiveGame().State;
+    PlayFirstMove();
+    EXPECT_EQ(form_->Gauge()->value(), 1);
+    EXPECT_TRUE(WaitFor([&] { return !form_->Timer1.isActive(); }));
+    EXPECT_TRUE(form_->ActUndo->isEnabled());
+    form_->ActUndo->trigger();
+    EXPECT_EQ(std::memcmp(&form_->LiveGame().State, &before, sizeof before), 0);
+    EXPECT_EQ(form_->Gauge()->value(), 0);
+    EXPECT_FALSE(form_->ActUndo->isEnabled());
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column)
+            EXPECT_EQ(form_->FindCellImage(row, column)->Tag(), At(before.Board, row, column));
+}
+
+TEST_F(LifecycleTest, UndoIsDisabledWhileACellIsSelected) {
+    StartGame();
+    form_->Timer1.setInterval(300);
+    PlayFirstMove();
+    ASSERT_TRUE(form_->Timer1.isActive()) << "the turn's grade still shows";
+    Click(1, 1);
+    EXPECT_FALSE(form_->ActUndo->isEnabled());
+    Click(1, 1); // deselecting refreshes nothing; the grade's end does
+    EXPECT_FALSE(form_->ActUndo->isEnabled());
+    EXPECT_TRUE(WaitFor([&] { return form_->ActUndo->isEnabled(); }));
+}
+
+TEST_F(LifecycleTest, SaveThenLoadGivesBackTheGame) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/game.zdl";
+    StartGame();
+    PlayFirstMove();
+    PlayFirstMove();
+    const GameState saved = form_->LiveGame().State;
+    script_->PushFile(path);
+    form_->ActSaveAs->trigger();
+    EXPECT_EQ(QFile(path).size(), 88);
+    EXPECT_EQ(form_->LoadFileName, path);
+
+    PlayFirstMove();
+    script_->PushFile(path);
+    script_->PushButton(Button::Yes);
+    AskedTexts();
+    form_->ActLoad->trigger();
+    const QStringList asked = AskedTexts();
+    ASSERT_GE(asked.size(), 2);
+    EXPECT_EQ(asked[1], "Are you sure to load game from \"" + path + "\"?");
+    const GameState& loaded = form_->LiveGame().State;
+    EXPECT_EQ(std::memcmp(loaded.Board.data(), saved.Board.data(), 64), 0);
+    EXPECT_EQ(loaded.Score, saved.Score);
+    EXPECT_EQ(loaded.Seed, saved.Seed);
+    EXPECT_EQ(loaded.Disposed, saved.Disposed);
+    EXPECT_EQ(loaded.HintsLeft, saved.HintsLeft);
+    EXPECT_EQ(form_->Gauge()->value(), 2);
+    EXPECT_EQ(form_->LiveGame().SelCount, 0);
+    EXPECT_FALSE(form_->ActUndo->isEnabled());
+    EXPECT_EQ(form_->SaveFileName, path);
+}
+
+TEST_F(LifecycleTest, ARefusedFileLeavesTheRunningGameAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/bad.zdl";
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(88, '\x09'));
+    bad.close();
+    StartGame();
+    PlayFirstMove();
+    const GameState before = form_->LiveGame().State;
+    script_->PushFile(path);
+    script_->PushButton(Button::Yes);
+    form_->ActLoad->trigger();
+    EXPECT_EQ(LastAsked().Kind, "error");
+    EXPECT_EQ(LastAsked().Text, "\"" + path + "\" is not a saved game.");
+    EXPECT_EQ(std::memcmp(&form_->LiveGame().State, &before, sizeof before), 0);
+    EXPECT_TRUE(form_->LiveGame().Playing);
+}
+
+TEST_F(LifecycleTest, ClosingAsksOnlyDuringAGameWithYesAsDefault) {
+    EXPECT_TRUE(form_->close()) << "no game: closes at once";
+    form_->show();
+    StartGame();
+    AskedTexts();
+    script_->PushButton(Button::No);
+    EXPECT_FALSE(form_->close());
+    EXPECT_EQ(LastAsked().Text, "Are you sure to quit?");
+    EXPECT_EQ(LastAsked().DefaultButton, Button::Yes);
+    script_->PushButton(Button::Yes);
+    EXPECT_TRUE(form_->close());
+}
+
+TEST_F(LifecycleTest, CommandsWaitWhileATurnRuns) {
+    StartGame();
+    const qsizetype asked = script_->Asked().size();
+    form_->LiveGame().Busy = true;
+    form_->ActStart->trigger();
+    form_->ActSuicide->trigger();
+    form_->ActUndo->trigger();
+    form_->ActHint->trigger();
+    EXPECT_FALSE(form_->close());
+    EXPECT_EQ(script_->Asked().size(), asked);
+    form_->LiveGame().Busy = false;
+}
+
+TEST_F(LifecycleTest, ClicksSelectAndDeselectOnTheScreen) {
+    StartGame();
+    const int code = At(form_->LiveGame().State.Board, 2, 2);
+    Click(2, 2);
+    EXPECT_EQ(form_->FindCellImage(2, 2)->Tag(), code + 8);
+    Click(2, 2);
+    EXPECT_EQ(form_->FindCellImage(2, 2)->Tag(), code);
+    EXPECT_EQ(form_->LiveGame().SelCount, 0);
+}
+
+TEST_F(LifecycleTest, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
+    QTemporaryDir dir;
+    StartGame();
+    script_->PushFile(dir.path()); // a folder: the save fails
+    form_->ActSaveAs->trigger();
+    EXPECT_EQ(LastAsked().Kind, "error");
+    EXPECT_EQ(LastAsked().Caption, "Zandrel 2.0");
+    EXPECT_EQ(LastAsked().IconShown, Icon::Error);
+    EXPECT_TRUE(form_->LiveGame().Playing);
+    EXPECT_FALSE(form_->LiveGame().Busy);
+}
+
+} // namespace
+} // namespace zandrel::test
