@@ -6,15 +6,18 @@ namespace zandrel {
 
 namespace {
 
-// Does the line through `pos` (1..8) hold a window of three equal codes that
-// contains it? `code(k)` reads the line's k-th cell.
-template <typename CodeAt> bool LineHasRun(int pos, CodeAt code) {
-    const std::uint8_t v = code(pos);
-    if (pos <= 6 && code(pos + 1) == v && code(pos + 2) == v)
+// Does the line through position `pos` (0..7) hold a window of three equal
+// codes that contains it? `line` points at the line's first cell and `step`
+// is the distance between its cells.
+inline bool LineHasRun(const std::uint8_t* line, int step, int pos) {
+    const std::uint8_t v = line[pos * step];
+    const bool before1 = pos >= 1 && line[(pos - 1) * step] == v;
+    const bool after1 = pos <= 6 && line[(pos + 1) * step] == v;
+    if (before1 && after1)
         return true;
-    if (pos >= 2 && pos <= 7 && code(pos - 1) == v && code(pos + 1) == v)
+    if (after1 && pos <= 5 && line[(pos + 2) * step] == v)
         return true;
-    return pos >= 3 && code(pos - 2) == v && code(pos - 1) == v;
+    return before1 && pos >= 2 && line[(pos - 2) * step] == v;
 }
 
 void AddMove(MoveList* moves, int row, int column, const char* direction) {
@@ -31,8 +34,10 @@ void AddMove(MoveList* moves, int row, int column, const char* direction) {
 } // namespace
 
 bool IsInRun(const TBoard& board, TPoint p) {
-    return LineHasRun(p.Y, [&](int row) { return At(board, row, p.X); }) ||
-           LineHasRun(p.X, [&](int column) { return At(board, p.Y, column); });
+    const int row = p.Y - 1;
+    const int column = p.X - 1;
+    return LineHasRun(board.data() + column, BoardSide, row) ||
+           LineHasRun(board.data() + row * BoardSide, 1, column);
 }
 
 bool SwapMakesRun(TBoard board, TPoint p1, TPoint p2) {
@@ -49,32 +54,34 @@ bool BoardHasRun(const TBoard& board) {
 }
 
 std::uint8_t CountMoves(const TBoard& board, MoveList* moves) {
+    // Each swap is tried on one working copy and swapped back afterwards.
+    TBoard work = board;
     std::uint8_t count = 0;
     for (int r = 1; r <= BoardSide; ++r) {
         for (int c = 1; c <= BoardSide; ++c) {
             if (c < BoardSide) {
-                TBoard copy = board;
-                std::swap(At(copy, r, c), At(copy, r, c + 1));
-                if (IsInRun(copy, {c, r})) {
+                std::swap(At(work, r, c), At(work, r, c + 1));
+                if (IsInRun(work, {c, r})) {
                     ++count;
                     AddMove(moves, r, c + 1, "left");
                 }
-                if (IsInRun(copy, {c + 1, r})) {
+                if (IsInRun(work, {c + 1, r})) {
                     ++count;
                     AddMove(moves, r, c, "right");
                 }
+                std::swap(At(work, r, c), At(work, r, c + 1));
             }
             if (r < BoardSide) {
-                TBoard copy = board;
-                std::swap(At(copy, r, c), At(copy, r + 1, c));
-                if (IsInRun(copy, {c, r})) {
+                std::swap(At(work, r, c), At(work, r + 1, c));
+                if (IsInRun(work, {c, r})) {
                     ++count;
                     AddMove(moves, r + 1, c, "top");
                 }
-                if (IsInRun(copy, {c, r + 1})) {
+                if (IsInRun(work, {c, r + 1})) {
                     ++count;
                     AddMove(moves, r, c, "bottom");
                 }
+                std::swap(At(work, r, c), At(work, r + 1, c));
             }
         }
     }

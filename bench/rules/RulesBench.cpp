@@ -1,0 +1,64 @@
+// The board rules' hot paths: the move search after every swap and the
+// generation of a level's board.
+
+#include "Game.h"
+#include "SilentPresentation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zandrel::bench {
+namespace {
+
+// The first board of a new game.
+Game& LevelOneGame(SilentPresentation& view) {
+    static Game game(view);
+    game.SetNewGameValues();
+    game.StartLevel();
+    return game;
+}
+
+void FindMovesWithList(benchmark::State& state) {
+    SilentPresentation view;
+    Game& game = LevelOneGame(view);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.FindMoves(true));
+}
+BENCHMARK(FindMovesWithList);
+
+void FindMovesCountOnly(benchmark::State& state) {
+    SilentPresentation view;
+    Game& game = LevelOneGame(view);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.FindMoves(false));
+}
+BENCHMARK(FindMovesCountOnly);
+
+void BoardHasRunOnAQuietBoard(benchmark::State& state) {
+    SilentPresentation view;
+    Game& game = LevelOneGame(view);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BoardHasRun(game.State.Board));
+}
+BENCHMARK(BoardHasRunOnAQuietBoard);
+
+// StartLevel from the level before, with the item kinds a normal game has.
+void LevelGeneration(benchmark::State& state) {
+    const auto level = static_cast<std::uint16_t>(state.range(0));
+    SilentPresentation view;
+    Game game(view);
+    const std::uint8_t kinds = level >= 9 ? 8 : level >= 6 ? 7 : level >= 3 ? 6 : 5;
+    for (auto _ : state) {
+        game.State.Board.fill(0);
+        game.State.Level = static_cast<std::uint16_t>(level - 1);
+        game.State.ItemKinds =
+            static_cast<std::uint8_t>(level == 3 || level == 6 || level == 9 ? kinds - 1 : kinds);
+        game.StartLevel();
+        benchmark::DoNotOptimize(game.State.Board);
+    }
+}
+BENCHMARK(LevelGeneration)->Arg(1)->Arg(9)->Arg(100);
+
+} // namespace
+} // namespace zandrel::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints each figure beside its target.
+set -euo pipefail
+build=${1:-build}
+bin="$build/bin"
+
+echo "== Board rules (targets: FindMoves with list < 5 us, count only < 1 us, level generation < 50 us median)"
+"$bin/rules_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2
+
+for script in bench/window/*.sh; do
+    [ -e "$script" ] || continue
+    echo "== $(basename "$script" .sh)"
+    bash "$script" "$build"
+done
