@@ -1,0 +1,21 @@
+#include "FaceName.h"
+
+#include "TrimText.h"
+
+#include <stdexcept>
+
+namespace zandrel {
+
+bool IsUsableFaceName(const QString& name) {
+    return !name.isEmpty() && name == TrimBlanksAndControls(name) && !name.contains('/') &&
+           !name.contains('\\') && name != "." && name != "..";
+}
+
+QString CheckedFaceName(const QString& typed) {
+    QString name = TrimBlanksAndControls(typed);
+    if (!IsUsableFaceName(name))
+        throw std::invalid_argument("Invalid face name.");
+    return name;
+}
+
+} // namespace zandrel

@@ -1,0 +1,103 @@
+#include "UDlgNewHighScore.h"
+
+#include "DialogLook.h"
+#include "Dialogs.h"
+#include "EventLoop.h"
+#include "HighScoreTable.h"
+#include "TrimText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace zandrel {
+
+namespace {
+
+// The high-score file keeps one byte per character: only Latin-1 can be typed.
+class Latin1Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const bool latin1 =
+            std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+        return latin1 ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("DlgNewHighScore");
+    setWindowTitle("New High Score");
+    setFont(DialogFont());
+    setFixedSize(285, 161);
+
+    MakeBevel(this, QRect(8, 8, 269, 109));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(20, 20, 213, 39);
+    Label1->setText(platform::DisplayText(
+        QString("Congratulation!\r\n\r\nYou make a new high score in position #%1.").arg(rank)));
+
+    edName = new QLineEdit(this);
+    edName->setObjectName("edName");
+    edName->setGeometry(144, 84, 121, 21);
+    edName->setMaxLength(HighScoreNameSize);
+    edName->setValidator(new Latin1Validator(edName));
+
+    Label2 = new QLabel("Please enter your &name:", this);
+    Label2->setObjectName("Label2");
+    Label2->move(20, 88);
+    Label2->adjustSize();
+    Label2->setBuddy(edName);
+
+    BtnOK = new QPushButton("OK", this);
+    BtnOK->setObjectName("BtnOK");
+    BtnOK->setGeometry(122, 128, 75, 25);
+    BtnOK->setDefault(true);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    BtnCancel = new QPushButton("Cancel", this);
+    BtnCancel->setObjectName("BtnCancel");
+    BtnCancel->setGeometry(202, 128, 75, 25);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(edName, BtnOK);
+    setTabOrder(BtnOK, BtnCancel);
+    edName->setFocus();
+    CentreOnScreen(*this);
+}
+
+QString TDlgNewHighScore::Name() const { return edName->text(); }
+
+void TDlgNewHighScore::done(int result) {
+    if (result == Accepted) {
+        edName->setText(TrimBlanksAndControls(edName->text()));
+        if (edName->text().isEmpty()) {
+            edName->setFocus();
+            platform::Beep();
+            return;
+        }
+    } else {
+        edName->clear();
+    }
+    QDialog::done(result);
+}
+
+QString AskHighScoreName(int rank, QWidget* parent) {
+    TDlgNewHighScore dialog(rank, parent);
+    platform::RunModal(dialog);
+    return dialog.Name();
+}
+
+} // namespace zandrel
