@@ -6,12 +6,13 @@ namespace zandrel {
 
 namespace {
 
-bool IsSeparatorBlank(QChar c) { return c.unicode() <= 0x20; }
+bool IsSeparatorBlank(QChar c) {
+    return c.unicode() <= 0x20;
+}
 
 bool NeedsQuotes(const QString& name) {
     return std::any_of(name.begin(), name.end(), [](QChar c) {
-        return IsSeparatorBlank(c) || c.category() == QChar::Other_Control || c == ',' ||
-               c == '"';
+        return IsSeparatorBlank(c) || c.category() == QChar::Other_Control || c == ',' || c == '"';
     });
 }
 

@@ -6,7 +6,9 @@
 
 namespace zandrel {
 
-FaceNameList FaceNameList::BuiltIn() { return FaceNameList({"Fancy", "Letter", "Number", "Shape"}); }
+FaceNameList FaceNameList::BuiltIn() {
+    return FaceNameList({"Fancy", "Letter", "Number", "Shape"});
+}
 
 int FaceNameList::LowerBound(const QString& name) const {
     const auto at = std::lower_bound(names_.begin(), names_.end(), name,

@@ -29,7 +29,9 @@ void ScrambleInPlace(HighScoreEntry& entry) {
     std::memcpy(entry.NameChars, turned.constData(), static_cast<std::size_t>(turned.size()));
 }
 
-std::string PathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string PathOf(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace
 

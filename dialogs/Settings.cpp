@@ -25,7 +25,9 @@ SectionNames SectionsFor(const QString& title) {
     return {(base + " Window").toStdString(), (base + " Options").toStdString()};
 }
 
-std::string PathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string PathOf(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // The usable names of the comma text; a name that could not be a face set
 // (empty, or a path) is left out.

@@ -34,8 +34,8 @@ std::optional<QString> NameAt(const FaceNameList& names, int index) {
 } // namespace
 
 TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       faceNames_(faceNames), faceIndex_(faceIndex), shownFace_(NameAt(faceNames, faceIndex)) {
     setObjectName("DlgFace");
     setWindowTitle("Face");
@@ -63,7 +63,8 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     OKBtn = AddButton("OKBtn", "Close");
     BtnSelect->setDefault(true);
 
-    connect(BtnAdd, &QPushButton::clicked, this, [this] { platform::Guarded([this] { BtnAddClick(); }); });
+    connect(BtnAdd, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { BtnAddClick(); }); });
     connect(BtnEdit, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { BtnEditClick(); }); });
     connect(BtnRemove, &QPushButton::clicked, this,

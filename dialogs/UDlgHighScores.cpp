@@ -18,12 +18,16 @@ QString RowName(const char* prefix, int row) {
     return QString("%1%2").arg(prefix).arg(row + 1, 2, 10, QChar('0'));
 }
 
-QRect RowBox(int left, int row, int width) { return QRect(left, 40 + 16 * row, width, 13); }
+QRect RowBox(int left, int row, int width) {
+    return QRect(left, 40 + 16 * row, width, 13);
+}
 
 } // namespace
 
 // QLocale() is the system's locale unless the program chose another.
-QString HighScoreScoreText(std::int32_t score) { return QLocale().toString(score); }
+QString HighScoreScoreText(std::int32_t score) {
+    return QLocale().toString(score);
+}
 
 QString HighScoreStampText(double stamp) {
     const QDateTime moment = platform::DaysToDateTime(stamp);
@@ -35,8 +39,8 @@ QString HighScoreStampText(double stamp) {
 }
 
 TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       table_(table) {
     setObjectName("DlgHighScores");
     setWindowTitle("High Scores");

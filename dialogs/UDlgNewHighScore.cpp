@@ -78,7 +78,9 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     CentreOnScreen(*this);
 }
 
-QString TDlgNewHighScore::Name() const { return edName->text(); }
+QString TDlgNewHighScore::Name() const {
+    return edName->text();
+}
 
 void TDlgNewHighScore::done(int result) {
     if (result == Accepted) {

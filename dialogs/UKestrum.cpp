@@ -10,21 +10,28 @@ QString settingsFileName;
 QString appTitle;
 } // namespace
 
-void InitSettingsFileName() { settingsFileName = platform::SettingsFolder() + "Kestrum.ini"; }
+void InitSettingsFileName() {
+    settingsFileName = platform::SettingsFolder() + "Kestrum.ini";
+}
 
-const QString& SettingsFileName() { return settingsFileName; }
+const QString& SettingsFileName() {
+    return settingsFileName;
+}
 
-const QString& AppTitle() { return appTitle; }
+const QString& AppTitle() {
+    return appTitle;
+}
 
-void SetAppTitle(const QString& title) { appTitle = title; }
+void SetAppTitle(const QString& title) {
+    appTitle = title;
+}
 
 QString StripLastWord(const QString& text) {
     const qsizetype blank = text.lastIndexOf(QChar(' '));
     return blank < 0 ? text : text.left(blank);
 }
 
-QString AboutText(const QString& description, std::uint16_t firstYear,
-                  std::uint16_t secondYear) {
+QString AboutText(const QString& description, std::uint16_t firstYear, std::uint16_t secondYear) {
     const QString years = secondYear == 0 ? QString::number(firstYear)
                                           : QString("%1-%2").arg(firstYear).arg(secondYear);
     return AppTitle() + "\r\r" + description + "\r\rWeb site: " + KestrumWebAddress +

@@ -30,8 +30,7 @@ QString StripLastWord(const QString& text);
 // The About message: the title, the description, the contact addresses and
 // the ownership line with "first-second" years, or the first alone when
 // secondYear is 0.
-QString AboutText(const QString& description, std::uint16_t firstYear,
-                  std::uint16_t secondYear);
+QString AboutText(const QString& description, std::uint16_t firstYear, std::uint16_t secondYear);
 void ShowAbout(const QString& description, std::uint16_t firstYear, std::uint16_t secondYear);
 
 } // namespace zandrel

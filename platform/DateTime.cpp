@@ -11,7 +11,9 @@ constexpr double MillisecondsPerDay = 86400000.0;
 constexpr double FirstDay = -693593.0;
 constexpr double LastDay = 2958466.0;
 
-QDate DayZero() { return QDate(1899, 12, 30); }
+QDate DayZero() {
+    return QDate(1899, 12, 30);
+}
 
 } // namespace
 
@@ -38,6 +40,8 @@ QDateTime DaysToDateTime(double days) {
                      Qt::LocalTime);
 }
 
-double NowInDays() { return DateTimeToDays(QDateTime::currentDateTime()); }
+double NowInDays() {
+    return DateTimeToDays(QDateTime::currentDateTime());
+}
 
 } // namespace zandrel::platform

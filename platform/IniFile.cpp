@@ -12,7 +12,9 @@ namespace zandrel::platform {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
@@ -22,7 +24,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -59,8 +63,7 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValueOf(std::str
     return std::pair{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
 }
 
-template <typename Number>
-std::optional<Number> ParseWhole(std::string_view text, int base) {
+template <typename Number> std::optional<Number> ParseWhole(std::string_view text, int base) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, base);
@@ -183,11 +186,11 @@ void IniFile::AppendLine(std::string text) {
     lines_.push_back({std::move(text), newLine_});
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     // A line break in the value would start a line of its own.
     std::string flat(value);
-    std::replace_if(flat.begin(), flat.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        flat.begin(), flat.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     std::string line = std::string(Trimmed(key)) + "=" + flat;
     const auto span = FindSection(section);
     if (!span) {

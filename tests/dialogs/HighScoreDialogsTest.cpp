@@ -1,0 +1,162 @@
+#include "DateTime.h"
+#include "FindChild.h"
+#include "ScriptedAnswers.h"
+#include "UDlgHighScores.h"
+#include "UDlgNewHighScore.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zandrel::test {
+namespace {
+
+using platform::ScriptedAnswers;
+
+// Sets the locale the dialogs format with for one test.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(old_); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale old_;
+};
+
+QString RowText(QDialog& dialog, const char* column, int row) {
+    return FindChild<QLabel>(dialog, QString("%1%2").arg(column).arg(row, 2, 10, QChar('0')))
+        .text();
+}
+
+TEST(HighScoresDialogTest, ListsEachPlaceAndLeavesEmptyPlacesBlank) {
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    HighScoreTable table{};
+    table[0] = MakeHighScoreEntry("Tom & Jerry", 12, 1000000, 45000.25);
+    table[1] = MakeHighScoreEntry("<b>Bold</b>", 3, 999, 45000.5);
+    table[2] = MakeHighScoreEntry("Reset", 9, 0, 45000.5);
+    table[3] = MakeHighScoreEntry("Negative", 9, -20, 45000.5);
+
+    ScriptedAnswers answers;
+    answers.PushDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "High Scores");
+        EXPECT_EQ(dialog.size(), QSize(401, 253));
+        EXPECT_EQ(dialog.font().pixelSize(), 11);
+        EXPECT_TRUE(FindChild<QPushButton>(dialog, "OKBtn").isDefault());
+
+        const QLabel& name = FindChild<QLabel>(dialog, "txtName01");
+        EXPECT_EQ(name.text(), "Tom & Jerry");
+        EXPECT_EQ(name.textFormat(), Qt::PlainText);
+        EXPECT_EQ(name.buddy(), nullptr) << "no '&' may turn into a mnemonic";
+        EXPECT_EQ(RowText(dialog, "txtLevel", 1), "XII");
+        EXPECT_EQ(RowText(dialog, "txtScore", 1), "1,000,000");
+        const QDateTime stamp(QDate(2023, 3, 15), QTime(6, 0));
+        EXPECT_EQ(RowText(dialog, "txtStamp", 1),
+                  QLocale().toString(stamp.date(), QLocale::ShortFormat) + " " +
+                      QLocale().toString(stamp.time(), QLocale::ShortFormat));
+        EXPECT_EQ(RowText(dialog, "txtName", 2), "<b>Bold</b>");
+        EXPECT_EQ(RowText(dialog, "txtScore", 2), "999");
+
+        for (int row = 3; row <= HighScoreCount; ++row)
+            for (const char* column : {"txtName", "txtLevel", "txtScore", "txtStamp"})
+                EXPECT_EQ(RowText(dialog, column, row), "") << column << row;
+        FindChild<QPushButton>(dialog, "OKBtn").click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ShowHighScores(table, nullptr);
+    EXPECT_EQ(answers.AnswersLeft(), 0);
+}
+
+TEST(HighScoresDialogTest, FormatsScoresInTheUsersLocale) {
+    {
+        const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(HighScoreScoreText(1000000), "1.000.000");
+    }
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(HighScoreScoreText(1000000), "1,000,000");
+    EXPECT_EQ(HighScoreScoreText(-1234), "-1,234");
+    EXPECT_EQ(HighScoreStampText(std::nan("")), "");
+}
+
+// Runs the New High Score dialog for rank 3 with the given script.
+QString AskNameWith(const std::function<void(TDlgNewHighScore&, QLineEdit&)>& script) {
+    ScriptedAnswers answers;
+    answers.PushDialog([&](QDialog& dialog) {
+        script(static_cast<TDlgNewHighScore&>(dialog), FindChild<QLineEdit>(dialog, "edName"));
+    });
+    return AskHighScoreName(3, nullptr);
+}
+
+TEST(NewHighScoreDialogTest, ShowsTheRankAndAsksForANameOfSixteenLatin1Characters) {
+    AskNameWith([](TDlgNewHighScore& dialog, QLineEdit& edName) {
+        EXPECT_EQ(dialog.windowTitle(), "New High Score");
+        EXPECT_EQ(dialog.size(), QSize(285, 161));
+        EXPECT_EQ(FindChild<QLabel>(dialog, "Label1").text(),
+                  "Congratulation!\n\nYou make a new high score in position #3.");
+        const QLabel& prompt = FindChild<QLabel>(dialog, "Label2");
+        EXPECT_EQ(prompt.text(), "Please enter your &name:");
+        EXPECT_EQ(prompt.buddy(), &edName);
+        EXPECT_EQ(dialog.focusWidget(), &edName);
+        EXPECT_TRUE(FindChild<QPushButton>(dialog, "BtnOK").isDefault());
+
+        EXPECT_EQ(edName.maxLength(), 16);
+        QString greek = QString::fromUtf8("Ωmega");
+        int at = 0;
+        EXPECT_EQ(edName.validator()->validate(greek, at), QValidator::Invalid);
+        for (const QChar typed : QString::fromUtf8("Zoë Ω and more than sixteen"))
+            QTest::sendKeyEvent(QTest::Click, &edName, Qt::Key_unknown, QString(typed),
+                                Qt::NoModifier);
+        EXPECT_EQ(edName.text(), QString::fromUtf8("Zoë  and more th"));
+    });
+}
+
+TEST(NewHighScoreDialogTest, ReturnsTheTrimmedNameOnOkAndNothingOtherwise) {
+    const struct {
+        const char* Case;
+        QString Typed;
+        std::function<void(QDialog&)> Close;
+        QString Expected;
+    } cases[] = {
+        {"OK", " \tAnna Lee \x01", [](QDialog& d) { FindChild<QPushButton>(d, "BtnOK").click(); },
+         "Anna Lee"},
+        {"Enter", "Bob", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, "Bob"},
+        {"Cancel", "Bob", [](QDialog& d) { FindChild<QPushButton>(d, "BtnCancel").click(); }, ""},
+        {"Esc", "Bob", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, ""},
+        {"close box", "Bob", [](QDialog& d) { d.close(); }, ""},
+    };
+    for (const auto& c : cases) {
+        const QString name = AskNameWith([&](TDlgNewHighScore& dialog, QLineEdit& edName) {
+            edName.setText(c.Typed);
+            c.Close(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << c.Case;
+        });
+        EXPECT_EQ(name, c.Expected) << c.Case;
+    }
+}
+
+TEST(NewHighScoreDialogTest, OkWithOnlyBlanksKeepsTheDialogOpenWithAnEmptyBox) {
+    const QString name = AskNameWith([](TDlgNewHighScore& dialog, QLineEdit& edName) {
+        edName.setText("   \t ");
+        FindChild<QPushButton>(dialog, "BtnOK").click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(edName.text(), "");
+        EXPECT_EQ(dialog.focusWidget(), &edName);
+
+        edName.setText("Second Try");
+        FindChild<QPushButton>(dialog, "BtnOK").click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(name, "Second Try");
+}
+
+} // namespace
+} // namespace zandrel::test
