@@ -1,7 +1,9 @@
 // Zandrel: a match-three puzzle game. Fixes where the game keeps its files,
 // creates the main window and runs until it closes.
 
+#include "HighScoreTable.h"
 #include "Paths.h"
+#include "UKestrum.h"
 #include "UFormMain.h"
 
 #include <QApplication>
@@ -17,7 +19,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 
-    zandrel::TFormMain form(zandrel::platform::ResourceFolder());
+    zandrel::InitSettingsFileName();
+    zandrel::TFormMain form({zandrel::platform::ResourceFolder(),
+                             zandrel::HighScoreFileName(QCoreApplication::applicationFilePath()),
+                             zandrel::SettingsFileName()});
     form.show();
     form.FormShow();
     return QApplication::exec();

@@ -35,7 +35,7 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 } // namespace
 
-template <typename Command> void TFormMain::RunGameCommand(Command command) {
+void TFormMain::RunGameCommand(const std::function<void()>& command) {
     if (game_.Busy)
         return;
     CommandScope scope(game_.Busy);

@@ -1,13 +1,91 @@
-// The settings file and the high-score table as the window uses them.
+// The settings file, the high-score table, the face dialog and the About box
+// as the window uses them.
 
+#include "DateTime.h"
+#include "Settings.h"
+#include "UDlgFace.h"
+#include "UDlgHighScores.h"
+#include "UDlgNewHighScore.h"
 #include "UFormMain.h"
+#include "UKestrum.h"
 
 namespace zandrel {
 
-void TFormMain::SaveSettings() {}
+void TFormMain::ReadSettings() {
+    SettingsValues current;
+    current.Left = x();
+    current.Top = y();
+    current.Background = ActBackground->isChecked();
+    current.Sound = ActSound->isChecked();
+    current.Music = ActMusic->isChecked();
+    current.FastMovement = ActFastMovement->isChecked();
+    current.FaceNames = FaceNames;
+    current.FaceIndex = FaceIndex;
+    current.LastFileName = LoadFileName;
+    current.NormalSpeed = Timer1.interval();
 
-void TFormMain::OfferHighScore() {}
+    const SettingsValues read = zandrel::ReadSettings(files_.SettingsFile, AppTitle(), current);
+    move(read.Left, read.Top);
+    // Setting the checked states runs no option's handler.
+    ActBackground->setChecked(read.Background);
+    ActSound->setChecked(read.Sound);
+    ActMusic->setChecked(read.Music);
+    ActFastMovement->setChecked(read.FastMovement);
+    FaceNames = read.FaceNames;
+    FaceIndex = read.FaceIndex;
+    LoadFileName = read.LastFileName;
+    SaveFileName = LoadFileName;
+    Timer1.setInterval(read.NormalSpeed);
+}
 
-void TFormMain::ShowHighScoreList() {}
+void TFormMain::SaveSettings() {
+    SaveHighScores(files_.HighScoreFile, HighScores);
+    SettingsValues values;
+    values.Left = x();
+    values.Top = y();
+    values.Background = ActBackground->isChecked();
+    values.Sound = ActSound->isChecked();
+    values.Music = ActMusic->isChecked();
+    values.FastMovement = ActFastMovement->isChecked();
+    values.FaceNames = FaceNames;
+    values.FaceIndex = FaceIndex;
+    values.LastFileName = LoadFileName;
+    WriteSettings(files_.SettingsFile, AppTitle(), values);
+}
+
+void TFormMain::OfferHighScore() {
+    const int rank = HighScoreRank(HighScores, game_.State.Score);
+    if (rank == 0)
+        return;
+    const QString name = AskHighScoreName(rank, this).left(16);
+    if (name.isEmpty())
+        return;
+    InsertHighScore(HighScores, MakeHighScoreEntry(name, game_.State.Level, game_.State.Score,
+                                                   platform::NowInDays()));
+    SaveHighScores(files_.HighScoreFile, HighScores);
+}
+
+void TFormMain::ShowHighScoreList() { ActHighScoresExecute(); }
+
+void TFormMain::ActHighScoresExecute() { ShowHighScores(HighScores, this); }
+
+void TFormMain::ActFaceExecute() {
+    RunGameCommand([this] {
+        const FaceChoice choice = ChooseFace(FaceNames, FaceIndex, this);
+        FaceIndex = choice.KeptIndex;
+        if (!choice.LoadNeeded)
+            return;
+        LoadFace(FaceNames.At(choice.Index));
+        FaceIndex = choice.Index;
+        RedrawBoard();
+    });
+}
+
+void TFormMain::ActAboutExecute() {
+    ShowAbout("It is just a stupid game to help you killing time.\rSimply arrange the at least "
+              "three same items into vertical or \rhorizontal rows by swapping two adjacent ones. "
+              "Enjoy!",
+              2002, 2003);
+}
 
 } // namespace zandrel

@@ -5,6 +5,7 @@
 #include "HandlerGuard.h"
 #include "Pictures.h"
 #include "SystemColours.h"
+#include "UKestrum.h"
 #include "ClickableLabel.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace zandrel {
 
@@ -27,8 +29,8 @@ namespace {
 constexpr int DesignedLeft = 191;
 constexpr int DesignedTop = 105;
 const QString Caption = QStringLiteral("Zandrel 2.0");
-const QString ContactAddress = QStringLiteral("zandrel@kestrum.example");
-const QString OwnershipNotice = QStringLiteral("(c) 2002-2003 Kestrum Softworks");
+const QString ContactAddress = QString::fromLatin1(KestrumContactEmail);
+const QString OwnershipNotice = QStringLiteral("(c) 2002-2003 ") + KestrumHolder;
 
 QFont Tahoma(int pixelHeight, bool bold = false) {
     QFont font(QStringLiteral("Tahoma"));
@@ -76,7 +78,7 @@ QCheckBox* BoundCheckBox(QAction* action, QWidget* parent, const QRect& geometry
 
 } // namespace
 
-TFormMain::TFormMain(const QString& resourceFolder) : resourceFolder_(resourceFolder) {
+TFormMain::TFormMain(GameFiles files) : files_(std::move(files)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowSystemMenuHint);
@@ -92,9 +94,9 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::FormCreate() {
     platform::SetApplicationTitle(Caption);
+    SetAppTitle(Caption);
     QApplication::setApplicationDisplayName(Caption);
-    FaceNames = {QStringLiteral("Fancy"), QStringLiteral("Letter"), QStringLiteral("Number"),
-                 QStringLiteral("Shape")};
+    FaceNames = FaceNameList::BuiltIn();
     game_.Playing = false;
     game_.Busy = false;
 
@@ -227,6 +229,9 @@ void TFormMain::BuildDisplays() {
     Paint(progress, QPalette::Window, colours::Highlight());
     PnlProgressTitle_ = progress->findChild<ClickableLabel*>(QStringLiteral("PnlProgressTitle"));
     Paint(PnlProgressTitle_, QPalette::Window, colours::BtnFace());
+    // The hidden reset of the high scores.
+    connect(PnlProgressTitle_, &ClickableLabel::DoubleClicked, this,
+            [this] { ResetHighScores(HighScores); });
     Gauge1_ = new QProgressBar(progress);
     Gauge1_->setObjectName(QStringLiteral("Gauge1"));
     Gauge1_->setGeometry(4, 28, 123, 13);
@@ -291,6 +296,9 @@ void TFormMain::BuildActions() {
     run(ActHint, &TFormMain::ActHintExecute);
     run(ActUndo, &TFormMain::ActUndoExecute);
     run(ActFastMovement, &TFormMain::ActFastMovementExecute);
+    run(ActHighScores, &TFormMain::ActHighScoresExecute);
+    run(ActFace, &TFormMain::ActFaceExecute);
+    run(ActAbout, &TFormMain::ActAboutExecute);
     connect(ActExit, &QAction::triggered, this, [this] { close(); });
 }
 
@@ -330,11 +338,13 @@ void TFormMain::FormShow() {
         for (QAction* action : {ActStart, ActBackground, ActSound, ActFastMovement, ActHighScores,
                                 ActLoad, ActExit, ActAbout})
             action->setEnabled(true);
+        ReadSettings();
         if (IsOptionOn(Option::Sound))
             PlaySnd(Sound::Startup, false);
+        LoadHighScores(files_.HighScoreFile, HighScores);
         if (ActFastMovement->isChecked())
             ActFastMovementExecute();
-        LoadFace(FaceNames.at(FaceIndex));
+        LoadFace(FaceNames.At(FaceIndex));
         ClearBoardView();
         UpdateControls();
         txtLevel_->clear();

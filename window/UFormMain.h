@@ -4,7 +4,9 @@
 // bar and the options. It owns the live game and shows it.
 
 #include "CellImage.h"
+#include "FaceNameList.h"
 #include "Game.h"
+#include "HighScoreTable.h"
 #include "Presentation.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -28,12 +31,18 @@ namespace zandrel {
 
 class ClickableLabel;
 
+// Where the game finds its resources and keeps its files, fixed before the
+// main window exists.
+struct GameFiles {
+    QString ResourceFolder; // face sets, sounds, music and pictures, with a trailing '/'
+    QString HighScoreFile;  // the .zsc file beside the executable
+    QString SettingsFile;   // the shared Kestrum.ini
+};
+
 class TFormMain : public QWidget, public Presentation {
     Q_OBJECT
 public:
-    // `resourceFolder` is the folder of the face sets, sounds, music and
-    // pictures (with a trailing '/').
-    explicit TFormMain(const QString& resourceFolder);
+    explicit TFormMain(GameFiles files);
     ~TFormMain() override;
 
     // Start-up once the window is on screen: settings, high scores, face set,
@@ -84,7 +93,8 @@ public:
     QAction* ActBackground = nullptr;
     QAction* ActMusic = nullptr;
     QTimer Timer1;
-    QStringList FaceNames;
+    FaceNameList FaceNames = FaceNameList::BuiltIn();
+    HighScoreTable HighScores{};
     int FaceIndex = 0;
     QString LoadFileName; // the Load dialog's file name
     QString SaveFileName; // the Save dialog's file name
@@ -106,6 +116,9 @@ public:
     void ActSaveAsExecute();
     void ActSaveAsAccept(const QString& path);
     void ActFastMovementExecute();
+    void ActHighScoresExecute();
+    void ActFaceExecute();
+    void ActAboutExecute();
     void GameItem11Click(CellImage* cell);
     void Timer1Timer();
 
@@ -126,15 +139,16 @@ private:
                         int image, bool enabled);
     // Runs a command that changes or replaces the game, unless a turn or
     // another such command is running; errors show in the error box.
-    template <typename Command> void RunGameCommand(Command command);
+    void RunGameCommand(const std::function<void()>& command);
     bool FormCloseQuery();
     void FormClose();
+    void ReadSettings();
     void SaveSettings();
     void OfferHighScore();
     void ShowHighScoreList();
     void StopMusic();
 
-    QString resourceFolder_;
+    GameFiles files_;
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};

@@ -16,9 +16,13 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
+GameFiles TestFiles(const FaceFixture& faces, const QTemporaryDir& folder) {
+    return {faces.Folder(), folder.path() + "/Zandrel.zsc", folder.path() + "/Kestrum.ini"};
+}
+
 void FormTest::SetUp() {
     script_ = std::make_unique<platform::ScriptedAnswers>();
-    form_ = std::make_unique<CountingForm>(faces_.Folder());
+    form_ = std::make_unique<CountingForm>(TestFiles(faces_, files_));
     form_->ActSound->setChecked(false);
     form_->ActMusic->setChecked(false);
     form_->show();

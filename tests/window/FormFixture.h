@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include <QTemporaryDir>
+
 namespace zandrel::test {
 
 // Counts the cells the window draws.
@@ -27,6 +29,10 @@ public:
 // Lets events run until the condition holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 2000);
 
+// The game's files for a test: the fixture faces, and a high-score file and
+// settings file in a folder of the test's own.
+GameFiles TestFiles(const FaceFixture& faces, const QTemporaryDir& folder);
+
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -38,6 +44,7 @@ protected:
     void Click(int row, int column);
 
     FaceFixture faces_;
+    QTemporaryDir files_;
     std::unique_ptr<platform::ScriptedAnswers> script_;
     std::unique_ptr<CountingForm> form_;
 };

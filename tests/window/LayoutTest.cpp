@@ -111,7 +111,8 @@ TEST_F(LayoutTest, ActionsCaptionsShortcutsAndOptions) {
 
 TEST(LayoutBeforeShow, DesignedEnablingUntilTheWindowIsShown) {
     FaceFixture faces;
-    TFormMain form(faces.Folder());
+    QTemporaryDir folder;
+    TFormMain form(TestFiles(faces, folder));
     const std::vector<std::pair<QAction*, bool>> designed = {
         {form.ActStart, false},      {form.ActSuicide, true},  {form.ActLoad, false},
         {form.ActSaveAs, false},     {form.ActHint, false},    {form.ActSound, false},

@@ -1,7 +1,10 @@
 #include "FormFixture.h"
 #include "SavedGame.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -29,6 +32,18 @@ protected:
         const Move move = ParseMove(form_->LiveGame().Possibilities.front());
         Click(move.Row, move.Column);
         Click(move.Target().Y, move.Target().X);
+    }
+    void CloseNextDialog() {
+        script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
+    }
+    // Ends the running game by giving up, at the given level and score.
+    void GiveUpAt(std::uint16_t level, std::int32_t score) {
+        Game& game = form_->LiveGame();
+        game.State.Level = level;
+        game.State.Score = score;
+        form_->UpdateControls();
+        script_->PushButton(Button::Yes);
+        form_->ActSuicide->trigger();
     }
     qsizetype seen_ = 0;
 };
@@ -93,6 +108,7 @@ TEST_F(LifecycleTest, AfterTheLastLevelNoLevelFollows) {
     game.State.Level = 255;
     game.State.Disposed = 60;
     AskedTexts();
+    CloseNextDialog(); // the high-score list
     form_->CompleteLevel();
     const QStringList asked = AskedTexts();
     ASSERT_GE(asked.size(), 2);
@@ -120,6 +136,7 @@ TEST_F(LifecycleTest, SuicideFromLevelTwo) {
     EXPECT_TRUE(game.Playing);
 
     script_->PushButton(Button::Yes);
+    CloseNextDialog(); // the high-score list
     form_->ActSuicide->trigger();
     const QStringList asked = AskedTexts();
     EXPECT_TRUE(asked.contains("Game Over\r\rGame stop by user."));
@@ -131,6 +148,9 @@ TEST_F(LifecycleTest, SuicideFromLevelTwo) {
 TEST_F(LifecycleTest, UndoStepsBackOnceAndWaitsForTheNextSwap) {
     StartGame();
     const GameState before = form_->LiveGame().State;
+    // Long enough that the turn's last grade ends after the turn, whose
+    // refresh then enables Undo.
+    form_->Timer1.setInterval(300);
     PlayFirstMove();
     EXPECT_EQ(form_->Gauge()->value(), 1);
     EXPECT_TRUE(WaitFor([&] { return !form_->Timer1.isActive(); }));
@@ -253,6 +273,62 @@ TEST_F(LifecycleTest, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
     EXPECT_EQ(LastAsked().IconShown, Icon::Error);
     EXPECT_TRUE(form_->LiveGame().Playing);
     EXPECT_FALSE(form_->LiveGame().Busy);
+}
+
+} // namespace
+} // namespace zandrel::test
+
+namespace zandrel::test {
+namespace {
+
+TEST_F(LifecycleTest, AGameOverWithAPlaceAsksTheNameAndStoresIt) {
+    StartGame();
+    script_->PushDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("edName")->setText("Ada Lovelace 1815");
+        dialog.findChild<QPushButton*>("BtnOK")->click();
+    });
+    CloseNextDialog();
+    GiveUpAt(7, 12345);
+    const HighScoreEntry& best = form_->HighScores[0];
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(best.NameChars), best.NameLength),
+              "Ada Lovelace 181");
+    EXPECT_EQ(best.Level, 7);
+    EXPECT_EQ(best.Score, 12345);
+    HighScoreTable stored{};
+    LoadHighScores(files_.path() + "/Zandrel.zsc", stored);
+    EXPECT_EQ(stored[0].Score, 12345);
+}
+
+TEST_F(LifecycleTest, CancellingTheNameStoresNothing) {
+    StartGame();
+    script_->PushDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("edName")->setText("Somebody");
+        dialog.reject();
+    });
+    CloseNextDialog();
+    GiveUpAt(3, 500);
+    EXPECT_EQ(form_->HighScores[0].Score, 0);
+}
+
+TEST_F(LifecycleTest, AGameEndingOnLevelOneNeverAsks) {
+    StartGame();
+    form_->LiveGame().State.Score = 900;
+    CloseNextDialog(); // only the list
+    script_->PushButton(Button::Yes);
+    form_->EndGame();
+    EXPECT_EQ(script_->AnswersLeft(), 1) << "the Yes was not needed";
+    EXPECT_EQ(form_->HighScores[0].Score, 0);
+}
+
+TEST_F(LifecycleTest, ClosingWritesTheSettings) {
+    EXPECT_TRUE(form_->close());
+    QFile settings(files_.path() + "/Kestrum.ini");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("[Zandrel Window]"));
+    EXPECT_TRUE(text.contains("Left=191"));
+    EXPECT_TRUE(text.contains("[Zandrel Options]"));
+    EXPECT_TRUE(text.contains("FaceNames=Fancy,Letter,Number,Shape"));
 }
 
 } // namespace

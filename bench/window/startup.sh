@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up, memory and idle cost of Zandrel beside a bare Qt window with 64
+# picture labels, measured in one run under Xvfb: median of 10 starts each.
+set -euo pipefail
+build=${1:-build}
+bin=$(realpath "$build/bin")
+runs=${RUNS:-10}
+work=$(mktemp -d /tmp/zandrel-bench.XXXXXX)
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset windir
+mkdir -p "$XDG_CONFIG_HOME"
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+rss_mib() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
+cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{printf "%d", ($14+$15)*1000/hz}' "/proc/$1/stat"; }
+
+# measure <title> <program>: prints "startup_ms rss_mib idle_cpu_ms" medians.
+measure() {
+    local title=$1 program=$2 starts=() rss=() idle=()
+    for _ in $(seq "$runs"); do
+        out=$("$bin/exec_to_window" "$title" "$program")
+        starts+=("$(head -n1 <<<"$out")")
+        pid=$(tail -n1 <<<"$out")
+        if [ "${#rss[@]}" -lt 3 ]; then
+            sleep 3
+            rss+=("$(rss_mib "$pid")")
+            before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
+            idle+=("$((after - before))")
+        fi
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+    done
+    echo "$(printf '%s\n' "${starts[@]}" | median) $(printf '%s\n' "${rss[@]}" | median) $(printf '%s\n' "${idle[@]}" | median)"
+}
+
+read -r bare_start bare_rss bare_idle < <(measure "Bare Board" "$bin/bare_board_window")
+read -r game_start game_rss game_idle < <(measure "Zandrel 2.0" "$bin/Zandrel")
+ratio=$(awk -v a="$game_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a/b}')
+printf '%-28s %12s %12s %12s\n' "" "bare Qt" "Zandrel" "target"
+printf '%-28s %12s %12s %12s\n' "exec to window (ms)" "$bare_start" "$game_start" "<= 1.25 x bare"
+printf '%-28s %12s %12s\n' "start-up ratio" "" "$ratio"
+printf '%-28s %12s %12s %12s\n' "memory 3 s after (MiB)" "$bare_rss" "$game_rss" "<= 32"
+printf '%-28s %12s %12s %12s\n' "CPU in 10 s idle (ms)" "$bare_idle" "$game_idle" "0"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A player starts a game with F2, answers the level announcement, makes the
+# first listed move by two clicks on the board and saves with Ctrl+S; the
+# saved file holds exactly the record the rules compute for that turn.
+source "$(dirname "$0")/xsession.sh" "$1"
+expected=$("$2")
+read -r row1 col1 row2 col2 <<<"$(head -n1 <<<"$expected")"
+record=$(tail -n1 <<<"$expected")
+
+cell_x() { echo $((10 + 13 + 40 * ($1 - 1) + 15)); }
+cell_y() { echo $((99 + 13 + 40 * ($1 - 1) + 15)); }
+
+start_game
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key F2
+announcement=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | grep -v "^$window$" | head -n1) ||
+    fail "no level announcement"
+xdotool windowfocus --sync "$announcement" 2>/dev/null || true
+xdotool key --window "$announcement" Return
+sleep 0.5
+
+click_at "$(cell_x "$col1")" "$(cell_y "$row1")"
+sleep 0.2
+click_at "$(cell_x "$col2")" "$(cell_y "$row2")"
+sleep 2 # the cascade plays its pauses
+
+saved="$work/first.zdl"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key ctrl+s
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save Game As$' | head -n1) ||
+    fail "no save dialog"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 5 "$saved"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+[ -s "$saved" ] || fail "nothing was saved"
+[ "$(stat -c %s "$saved")" -eq 88 ] || fail "the saved game is $(stat -c %s "$saved") bytes"
+actual=$(od -An -tx1 -v "$saved" | tr -d ' \n')
+[ "$actual" = "$record" ] || fail "saved record differs:
+ saved    $actual
+ expected $record"
+echo "play and save: ok"

@@ -1,0 +1,64 @@
+# Shared by the end-to-end tests: a private X server, a private copy of the
+# game's folder and its own settings folder, cleaned up on exit.
+# Usage: source xsession.sh <folder of the built game>
+
+set -euo pipefail
+game_bin=$1
+work=$(mktemp -d /tmp/zandrel-e2e.XXXXXX)
+mkdir -p "$work/app" "$work/config"
+cp "$game_bin/Zandrel" "$work/app/"
+cp -r "$game_bin/ZandrelRes" "$work/app/"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_CONFIG_HOME="$work/config"
+export SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+unset windir WAYLAND_DISPLAY
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the game and waits for its main window; sets game_pid and window.
+start_game() {
+    "$work/app/Zandrel" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1) ||
+        fail "the main window did not appear"
+}
+
+# The window's position and size as X Y WIDTH HEIGHT.
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Clicks at a point of the window's client area.
+click_at() {
+    read -r wx wy _ _ < <(window_geometry)
+    xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
+}
+
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || { game_pid=""; return 0; }
+        sleep 0.1
+    done
+    fail "the game did not close"
+}
