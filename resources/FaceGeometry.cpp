@@ -17,7 +17,9 @@ QPointF Polar(QPointF centre, double radiusX, double radiusY, double degreesFrom
     return {centre.x() + radiusX * std::sin(radians), centre.y() - radiusY * std::cos(radians)};
 }
 
-const QString& BoldFontFamily()
+} // namespace
+
+const QString& DejaVuSansBold()
 {
     // The font file is loaded by path so the glyphs never depend on the
     // fonts configured for the user who builds.
@@ -32,8 +34,6 @@ const QString& BoldFontFamily()
     }();
     return family;
 }
-
-} // namespace
 
 QPolygonF RegularPolygon(QPointF centre, int corners, double radius, double rotationDegrees)
 {
@@ -79,7 +79,7 @@ QPainterPath HeartPath()
 
 QPainterPath CentredGlyphs(const QString& text, double pixelSize, QPointF centre)
 {
-    QFont font(BoldFontFamily());
+    QFont font(DejaVuSansBold());
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath glyphs;

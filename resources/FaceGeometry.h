@@ -20,6 +20,9 @@ QPolygonF StarPolygon(QPointF centre, int points, double outerRadius, double inn
 
 QPainterPath HeartPath();
 
+// The family name of DejaVu Sans Bold, loaded from its font file.
+const QString& DejaVuSansBold();
+
 // The glyph outline of `text` in DejaVu Sans Bold, centred on `centre`.
 QPainterPath CentredGlyphs(const QString& text, double pixelSize, QPointF centre);
 

@@ -5,7 +5,11 @@
 //   zandrel_resgen FOLDER
 //   zandrel_resgen --contact-sheet OUTPUT.png FOLDER
 
+#include "Backgrounds.h"
+#include "ContactSheet.h"
 #include "FaceSets.h"
+#include "MusicComposer.h"
+#include "SoundEffects.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +32,9 @@ void GenerateFolder(const std::string& folder)
     using namespace zandrel::resgen;
     std::filesystem::create_directories(folder);
     WriteFaceSets(folder);
+    WriteSoundEffects(folder);
+    WriteMusic(folder);
+    WriteBackgrounds(folder);
 }
 
 } // namespace
@@ -39,6 +46,11 @@ int main(int argc, char** argv)
         const QStringList arguments = QGuiApplication::arguments().mid(1);
         if (arguments.size() == 1) {
             GenerateFolder(arguments[0].toStdString());
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[0] == QStringLiteral("--contact-sheet")) {
+            zandrel::resgen::WriteContactSheet(arguments[2].toStdString(),
+                                               arguments[1].toStdString());
             return 0;
         }
         return Usage();
