@@ -35,7 +35,7 @@ const std::array<FaceSet, 4>& FaceSets()
 QString FaceFileName(const FaceSet& set, int kind, FaceState state)
 {
     if (kind == 0) {
-        return QStringLiteral("%10.bmp").arg(QLatin1String(set.name));
+        return QLatin1String(set.name) + QStringLiteral("0.bmp");
     }
     return QStringLiteral("%1%2%3.bmp")
         .arg(QLatin1String(set.name))

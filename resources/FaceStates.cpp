@@ -31,7 +31,7 @@ void PaintSelectionFrame(QPainter& painter)
 {
     const QRectF frame(2.0, 2.0, 26.0, 26.0);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(kRimColour), 3.8));
+    painter.setPen(QPen(QColor(kRimColour), 4.8));
     painter.drawRoundedRect(frame, 6.0, 6.0);
     painter.setPen(QPen(QColor(0xFF, 0xD5, 0x4A), 2.0));
     painter.drawRoundedRect(frame, 6.0, 6.0);

@@ -51,7 +51,7 @@ void PaintShapeItem(QPainter& painter, int kind)
 {
     const QPainterPath outline = ShapeOutline(kind);
     const QColor colour = KindColour(kind);
-    painter.setPen(QPen(QColor(kRimColour), 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(kRimColour), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(colour);
     painter.drawPath(outline);
     // A thin light inner edge keeps the flat figures crisp against dark pictures.
