@@ -14,8 +14,7 @@ constexpr int kChordHigh = 72;
 constexpr int kBassCentre = 40;
 
 void Strike(std::vector<ScoreNote>& notes, const std::vector<int>& voicing, double beat,
-            double length, int velocity)
-{
+            double length, int velocity) {
     for (int pitch : voicing) {
         notes.push_back({beat, length, pitch, velocity});
     }
@@ -23,8 +22,7 @@ void Strike(std::vector<ScoreNote>& notes, const std::vector<int>& voicing, doub
 
 } // namespace
 
-std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars)
-{
+std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars) {
     std::vector<ScoreNote> notes;
     std::vector<int> voicing;
     const double beats = style.beatsPerBar;
@@ -64,8 +62,7 @@ std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<Pl
     return notes;
 }
 
-std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<PlannedBar>& bars)
-{
+std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<PlannedBar>& bars) {
     std::vector<ScoreNote> notes;
     for (std::size_t index = 0; index < bars.size(); ++index) {
         const PlannedBar& bar = bars[index];
@@ -77,12 +74,13 @@ std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<Plan
         switch (style.bass) {
         case BassPattern::RootFifth:
             notes.push_back({start, 1.9, root, 92});
-            notes.push_back({start + 2.0, 1.9, fifth - 12 >= kBassCentre - 8 ? fifth - 12 : fifth,
-                             84});
+            notes.push_back(
+                {start + 2.0, 1.9, fifth - 12 >= kBassCentre - 8 ? fifth - 12 : fifth, 84});
             break;
         case BassPattern::Walking: {
             const int next = RootNear(style.key, bar.nextDegree, kBassCentre);
-            const int approach = next > fifth ? next - 1 : next + 1; // a half step into the next root
+            const int approach =
+                next > fifth ? next - 1 : next + 1; // a half step into the next root
             const int line[] = {root, third, fifth, approach};
             for (int beat = 0; beat < 4; ++beat) {
                 notes.push_back({start + beat, 0.9, line[beat], beat == 0 ? 96 : 84});
@@ -94,7 +92,8 @@ std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<Plan
             break;
         case BassPattern::Pulse:
             for (int beat = 0; beat < 4; ++beat) {
-                notes.push_back({start + beat, 0.85, beat == 3 ? root + 12 : root, beat == 0 ? 96 : 80});
+                notes.push_back(
+                    {start + beat, 0.85, beat == 3 ? root + 12 : root, beat == 0 ? 96 : 80});
             }
             break;
         case BassPattern::Syncopated:

@@ -25,33 +25,27 @@ struct Rgb {
     double r, g, b; // 0 to 255
 };
 
-Rgb Blend(const Rgb& a, const Rgb& b, double t)
-{
+Rgb Blend(const Rgb& a, const Rgb& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb Scaled(const Rgb& c, double factor)
-{
+Rgb Scaled(const Rgb& c, double factor) {
     return {c.r * factor, c.g * factor, c.b * factor};
 }
 
-QRgb ToPixel(const Rgb& c)
-{
+QRgb ToPixel(const Rgb& c) {
     auto channel = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0) + 0.5); };
     return qRgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
-QColor ToColour(const Rgb& c, int alpha = 255)
-{
+QColor ToColour(const Rgb& c, int alpha = 255) {
     const QRgb pixel = ToPixel(c);
     return QColor(qRed(pixel), qGreen(pixel), qBlue(pixel), alpha);
 }
 
 // A picture computed pixel by pixel; `colourAt` gets coordinates 0 to 1.
-template <typename ColourAt>
-QImage PaintPixels(ColourAt colourAt)
-{
+template <typename ColourAt> QImage PaintPixels(ColourAt colourAt) {
     QImage image(kBackgroundSize, kBackgroundSize, QImage::Format_RGB32);
     for (int y = 0; y < kBackgroundSize; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -64,8 +58,7 @@ QImage PaintPixels(ColourAt colourAt)
 
 // Darker corners draw the eye to the board and a fine grain keeps smooth
 // gradients free of banding.
-void Finish(QImage& image, double vignette, std::uint64_t seed)
-{
+void Finish(QImage& image, double vignette, std::uint64_t seed) {
     DeterministicRandom random(seed);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -80,8 +73,7 @@ void Finish(QImage& image, double vignette, std::uint64_t seed)
     }
 }
 
-QImage NightSky()
-{
+QImage NightSky() {
     const ValueNoise noise(101);
     QImage image = PaintPixels([&](double u, double v) {
         const Rgb top{12, 16, 40}, bottom{30, 40, 72}, nebula{70, 50, 100};
@@ -101,8 +93,7 @@ QImage NightSky()
     return image;
 }
 
-QImage TealDepths()
-{
+QImage TealDepths() {
     const ValueNoise noise(201);
     return PaintPixels([&](double u, double v) {
         const double distance = std::hypot(u - 0.5, v - 0.42);
@@ -113,8 +104,7 @@ QImage TealDepths()
     });
 }
 
-QImage Aurora()
-{
+QImage Aurora() {
     const ValueNoise noise(301);
     return PaintPixels([&](double u, double v) {
         const Rgb sky{10, 14, 30};
@@ -130,10 +120,10 @@ QImage Aurora()
 }
 
 // Layers of ridges, far ones pale and near ones dark, under a sky gradient.
-QImage Ridges(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near, double roughness)
-{
+QImage Ridges(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near, double roughness) {
     const ValueNoise noise(seed);
-    QImage image = PaintPixels([&](double, double v) { return Blend(skyTop, skyHorizon, v * 1.3); });
+    QImage image =
+        PaintPixels([&](double, double v) { return Blend(skyTop, skyHorizon, v * 1.3); });
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -145,7 +135,8 @@ QImage Ridges(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near,
         ridge.moveTo(0, kBackgroundSize);
         for (int x = 0; x <= kBackgroundSize; x += 4) {
             const double h = noise.Fractal(x / 260.0 + layer * 7.1, layer * 3.3, 4);
-            ridge.lineTo(x, baseline - (h - 0.5) * roughness * kBackgroundSize * (1.0 - 0.4 * depth));
+            ridge.lineTo(x,
+                         baseline - (h - 0.5) * roughness * kBackgroundSize * (1.0 - 0.4 * depth));
         }
         ridge.lineTo(kBackgroundSize, kBackgroundSize);
         ridge.closeSubpath();
@@ -155,8 +146,7 @@ QImage Ridges(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near,
     return image;
 }
 
-QImage DiagonalWeave()
-{
+QImage DiagonalWeave() {
     const ValueNoise noise(501);
     return PaintPixels([&](double u, double v) {
         const Rgb slate{36, 42, 52}, light{50, 58, 70};
@@ -167,8 +157,7 @@ QImage DiagonalWeave()
     });
 }
 
-QImage HexTiles()
-{
+QImage HexTiles() {
     QImage image = PaintPixels([](double u, double v) {
         return Blend(Rgb{58, 42, 32}, Rgb{30, 22, 18}, std::hypot(u - 0.5, v - 0.5) * 1.5);
     });
@@ -179,7 +168,8 @@ QImage HexTiles()
     const double width = std::sqrt(3.0) * radius;
     for (int row = -1; row * 1.5 * radius < kBackgroundSize + radius; ++row) {
         for (int column = -1; column * width < kBackgroundSize + width; ++column) {
-            const QPointF centre(column * width + (row % 2 != 0 ? width / 2 : 0), row * 1.5 * radius);
+            const QPointF centre(column * width + (row % 2 != 0 ? width / 2 : 0),
+                                 row * 1.5 * radius);
             QPolygonF hexagon;
             for (int corner = 0; corner < 6; ++corner) {
                 const double angle = std::numbers::pi / 3.0 * corner + std::numbers::pi / 6.0;
@@ -193,8 +183,7 @@ QImage HexTiles()
     return image;
 }
 
-QImage Bokeh()
-{
+QImage Bokeh() {
     QImage image = PaintPixels([](double u, double v) {
         return Blend(Rgb{40, 20, 48}, Rgb{16, 10, 26}, v * 0.8 + std::abs(u - 0.5) * 0.4);
     });
@@ -218,32 +207,30 @@ QImage Bokeh()
     return image;
 }
 
-QImage Marble()
-{
+QImage Marble() {
     const ValueNoise noise(901);
     return PaintPixels([&](double u, double v) {
         const double turbulence = noise.Fractal(u * 3.0, v * 3.0, 6);
-        const double vein = std::abs(std::sin((u * 3.0 + v * 2.0 + turbulence * 5.0) * std::numbers::pi));
+        const double vein =
+            std::abs(std::sin((u * 3.0 + v * 2.0 + turbulence * 5.0) * std::numbers::pi));
         const Rgb stone{44, 50, 62}, veinColour{88, 96, 112};
         return Blend(stone, veinColour, std::pow(1.0 - vein, 8.0) * 0.8);
     });
 }
 
-QImage Waves()
-{
+QImage Waves() {
     const ValueNoise noise(1001);
     return PaintPixels([&](double u, double v) {
         const Rgb surface{34, 60, 96}, deep{6, 14, 32};
-        const double swell = std::sin((v * 18.0 + std::sin(u * 7.0 + v * 3.0) * 0.8 +
-                                       noise.Fractal(u * 3, v * 3, 3) * 2.0) *
-                                      std::numbers::pi);
+        const double swell = std::sin(
+            (v * 18.0 + std::sin(u * 7.0 + v * 3.0) * 0.8 + noise.Fractal(u * 3, v * 3, 3) * 2.0) *
+            std::numbers::pi);
         const Rgb base = Blend(surface, deep, v);
         return Scaled(base, 0.88 + 0.12 * swell);
     });
 }
 
-QImage Make(int number)
-{
+QImage Make(int number) {
     switch (number) {
     case 1:
         return NightSky();
@@ -272,15 +259,13 @@ QImage Make(int number)
 
 } // namespace
 
-QImage Background(int number)
-{
+QImage Background(int number) {
     QImage image = Make(number);
     Finish(image, 0.35, 1000 + static_cast<std::uint64_t>(number));
     return image;
 }
 
-void WriteBackgrounds(const std::string& folder)
-{
+void WriteBackgrounds(const std::string& folder) {
     for (int number = 1; number <= kBackgroundCount; ++number) {
         QByteArray bytes;
         QBuffer buffer(&bytes);

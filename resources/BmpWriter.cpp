@@ -6,8 +6,7 @@ namespace zandrel::resgen {
 
 namespace {
 
-void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
-{
+void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
@@ -15,8 +14,7 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeBmp24(const QImage& image)
-{
+std::vector<std::uint8_t> EncodeBmp24(const QImage& image) {
     constexpr std::uint32_t kHeaderSize = 14 + 40;
     const auto width = static_cast<std::uint32_t>(image.width());
     const auto height = static_cast<std::uint32_t>(image.height());
@@ -58,8 +56,7 @@ std::vector<std::uint8_t> EncodeBmp24(const QImage& image)
     return out;
 }
 
-void WriteBmp24(const QImage& image, const std::string& path)
-{
+void WriteBmp24(const QImage& image, const std::string& path) {
     const std::vector<std::uint8_t> bytes = EncodeBmp24(image);
     WriteFileAtomically(path, bytes.data(), bytes.size());
 }

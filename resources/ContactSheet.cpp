@@ -20,16 +20,15 @@ constexpr int kMargin = 20;
 constexpr int kLabelHeight = 34;
 constexpr int kCellPitch = 40; // 30 pixels of face and 10 of gap, as on the board
 constexpr int kPanelInset = 13;
-constexpr int kColumns = 9;    // the empty cell and the eight kinds
-constexpr int kRows = 3;       // plain, selected, marked
+constexpr int kColumns = 9; // the empty cell and the eight kinds
+constexpr int kRows = 3;    // plain, selected, marked
 constexpr int kPanelWidth = (kPanelInset * 2 + kCellPitch * (kColumns - 1) + 30) * kZoom;
 constexpr int kPanelHeight = (kPanelInset * 2 + kCellPitch * (kRows - 1) + 30) * kZoom;
 constexpr int kThumbnail = 210;
 const QColor kPanelGrey(0x80, 0x80, 0x80);
 const int kPanelBackgrounds[] = {1, 4}; // a dark and a lighter picture
 
-QImage LoadFile(const std::string& path)
-{
+QImage LoadFile(const std::string& path) {
     QImage image(QString::fromStdString(path));
     if (image.isNull()) {
         throw std::runtime_error("cannot read " + path);
@@ -38,8 +37,7 @@ QImage LoadFile(const std::string& path)
 }
 
 // The face as the board shows it: pixels of its bottom-left colour left out.
-QImage WithKeyLeftOut(const QImage& face)
-{
+QImage WithKeyLeftOut(const QImage& face) {
     QImage shown = face.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = shown.pixel(0, shown.height() - 1);
     for (int y = 0; y < shown.height(); ++y) {
@@ -53,14 +51,13 @@ QImage WithKeyLeftOut(const QImage& face)
 }
 
 void DrawPanel(QPainter& painter, const QRect& area, const QImage* picture, const FaceSet& set,
-               const std::string& folder)
-{
+               const std::string& folder) {
     painter.fillRect(area, kPanelGrey);
     if (picture != nullptr) {
         painter.save();
         painter.setClipRect(area);
-        const QImage scaled = picture->scaled(area.size(), Qt::KeepAspectRatioByExpanding,
-                                              Qt::SmoothTransformation);
+        const QImage scaled =
+            picture->scaled(area.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         painter.drawImage(area.topLeft(), scaled);
         painter.restore();
     }
@@ -81,8 +78,7 @@ void DrawPanel(QPainter& painter, const QRect& area, const QImage* picture, cons
 
 } // namespace
 
-void WriteContactSheet(const std::string& folder, const std::string& outputPng)
-{
+void WriteContactSheet(const std::string& folder, const std::string& outputPng) {
     const int panels = 1 + static_cast<int>(std::size(kPanelBackgrounds));
     const int width = kMargin + panels * (kPanelWidth + kMargin);
     const int setHeight = kLabelHeight + kPanelHeight + kMargin;
@@ -127,8 +123,9 @@ void WriteContactSheet(const std::string& folder, const std::string& outputPng)
         const QPoint at(kMargin + (i % 5) * (kThumbnail + kMargin),
                         top + (i / 5) * (kThumbnail + kMargin));
         painter.drawImage(QRect(at, QSize(kThumbnail, kThumbnail)),
-                          pictures[static_cast<std::size_t>(i)].scaled(
-                              kThumbnail, kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                          pictures[static_cast<std::size_t>(i)].scaled(kThumbnail, kThumbnail,
+                                                                       Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation));
     }
     painter.end();
     if (!sheet.save(QString::fromStdString(outputPng), "PNG")) {

@@ -11,8 +11,7 @@ class DeterministicRandom {
 public:
     explicit DeterministicRandom(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
 
-    std::uint32_t NextBits()
-    {
+    std::uint32_t NextBits() {
         // splitmix64: every seed gives a well-mixed sequence.
         state_ += 0x9E3779B97F4A7C15ull;
         std::uint64_t z = state_;

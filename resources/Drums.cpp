@@ -36,8 +36,7 @@ struct DrumKitPattern {
     bool crashes;
 };
 
-DrumKitPattern PatternOf(DrumKit kit)
-{
+DrumKitPattern PatternOf(DrumKit kit) {
     switch (kit) {
     case DrumKit::Soft:
         return {{{kKick, "x.......x......."},
@@ -87,8 +86,7 @@ DrumKitPattern PatternOf(DrumKit kit)
     return {};
 }
 
-int VelocityOf(char mark)
-{
+int VelocityOf(char mark) {
     switch (mark) {
     case 'X':
         return 112;
@@ -101,8 +99,7 @@ int VelocityOf(char mark)
 
 } // namespace
 
-std::vector<ScoreNote> WriteDrums(const MusicStyle& style, const std::vector<PlannedBar>& bars)
-{
+std::vector<ScoreNote> WriteDrums(const MusicStyle& style, const std::vector<PlannedBar>& bars) {
     const DrumKitPattern kit = PatternOf(style.drums);
     std::vector<ScoreNote> notes;
     for (std::size_t index = 0; index < bars.size(); ++index) {

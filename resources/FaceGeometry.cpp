@@ -11,16 +11,14 @@ namespace zandrel::resgen {
 
 namespace {
 
-QPointF Polar(QPointF centre, double radiusX, double radiusY, double degreesFromUp)
-{
+QPointF Polar(QPointF centre, double radiusX, double radiusY, double degreesFromUp) {
     const double radians = degreesFromUp * std::numbers::pi / 180.0;
     return {centre.x() + radiusX * std::sin(radians), centre.y() - radiusY * std::cos(radians)};
 }
 
 } // namespace
 
-const QString& DejaVuSansBold()
-{
+const QString& DejaVuSansBold() {
     // The font file is loaded by path so the glyphs never depend on the
     // fonts configured for the user who builds.
     static const QString family = [] {
@@ -35,8 +33,7 @@ const QString& DejaVuSansBold()
     return family;
 }
 
-QPolygonF RegularPolygon(QPointF centre, int corners, double radius, double rotationDegrees)
-{
+QPolygonF RegularPolygon(QPointF centre, int corners, double radius, double rotationDegrees) {
     QPolygonF polygon;
     for (int i = 0; i < corners; ++i) {
         polygon << Polar(centre, radius, radius, rotationDegrees + 360.0 * i / corners);
@@ -44,8 +41,7 @@ QPolygonF RegularPolygon(QPointF centre, int corners, double radius, double rota
     return polygon;
 }
 
-QPolygonF EllipsePolygon(QPointF centre, int corners, double radiusX, double radiusY)
-{
+QPolygonF EllipsePolygon(QPointF centre, int corners, double radiusX, double radiusY) {
     QPolygonF polygon;
     for (int i = 0; i < corners; ++i) {
         polygon << Polar(centre, radiusX, radiusY, 360.0 * (i + 0.5) / corners);
@@ -53,8 +49,7 @@ QPolygonF EllipsePolygon(QPointF centre, int corners, double radiusX, double rad
     return polygon;
 }
 
-QPolygonF StarPolygon(QPointF centre, int points, double outerRadius, double innerRadius)
-{
+QPolygonF StarPolygon(QPointF centre, int points, double outerRadius, double innerRadius) {
     QPolygonF polygon;
     for (int i = 0; i < 2 * points; ++i) {
         const double radius = i % 2 == 0 ? outerRadius : innerRadius;
@@ -63,8 +58,7 @@ QPolygonF StarPolygon(QPointF centre, int points, double outerRadius, double inn
     return polygon;
 }
 
-QPainterPath HeartPath()
-{
+QPainterPath HeartPath() {
     QPainterPath heart;
     heart.moveTo(15.0, 26.5);
     heart.cubicTo(10.0, 22.5, 3.2, 17.5, 3.5, 11.0);
@@ -77,8 +71,7 @@ QPainterPath HeartPath()
     return heart;
 }
 
-QPainterPath CentredGlyphs(const QString& text, double pixelSize, QPointF centre)
-{
+QPainterPath CentredGlyphs(const QString& text, double pixelSize, QPointF centre) {
     QFont font(DejaVuSansBold());
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -14,22 +14,19 @@ constexpr int kCoverageThreshold = 112;
 
 } // namespace
 
-QImage NewFaceLayer()
-{
+QImage NewFaceLayer() {
     QImage layer(kFaceSize, kFaceSize, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
 
-void PrepareFacePainter(QPainter& painter)
-{
+void PrepareFacePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-void Brighten(QImage& layer, double amount)
-{
+void Brighten(QImage& layer, double amount) {
     for (int y = 0; y < layer.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
@@ -38,9 +35,8 @@ void Brighten(QImage& layer, double amount)
             if (alpha == 0) {
                 continue;
             }
-            const double luminance = (0.2126 * qRed(pixel) + 0.7152 * qGreen(pixel) +
-                                      0.0722 * qBlue(pixel)) /
-                                     alpha;
+            const double luminance =
+                (0.2126 * qRed(pixel) + 0.7152 * qGreen(pixel) + 0.0722 * qBlue(pixel)) / alpha;
             // Dark pixels (the rim) stay nearly as they are.
             const double weight = amount * std::clamp((luminance - 0.15) / 0.35, 0.0, 1.0);
             auto lift = [&](int channel) {
@@ -51,8 +47,7 @@ void Brighten(QImage& layer, double amount)
     }
 }
 
-QImage FlattenOntoKey(const QImage& layer)
-{
+QImage FlattenOntoKey(const QImage& layer) {
     const QImage source = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage face(source.width(), source.height(), QImage::Format_RGB32);
     for (int y = 0; y < source.height(); ++y) {
@@ -67,9 +62,9 @@ QImage FlattenOntoKey(const QImage& layer)
             auto over = [alpha](int premultiplied, int rim) {
                 return premultiplied + (rim * (255 - alpha) + 127) / 255;
             };
-            QRgb colour = qRgb(over(qRed(in[x]), qRed(kRimColour)),
-                               over(qGreen(in[x]), qGreen(kRimColour)),
-                               over(qBlue(in[x]), qBlue(kRimColour)));
+            QRgb colour =
+                qRgb(over(qRed(in[x]), qRed(kRimColour)), over(qGreen(in[x]), qGreen(kRimColour)),
+                     over(qBlue(in[x]), qBlue(kRimColour)));
             if (colour == kKeyColour) {
                 colour = qRgb(255, 1, 255); // an item pixel must never read as transparent
             }

@@ -6,8 +6,7 @@ namespace zandrel::resgen {
 
 namespace {
 
-char StateLetter(FaceState state)
-{
+char StateLetter(FaceState state) {
     switch (state) {
     case FaceState::Plain:
         return 'a';
@@ -21,8 +20,7 @@ char StateLetter(FaceState state)
 
 } // namespace
 
-const std::array<FaceSet, 4>& FaceSets()
-{
+const std::array<FaceSet, 4>& FaceSets() {
     static const std::array<FaceSet, 4> sets = {{
         {"Fancy", PaintGemItem},
         {"Letter", PaintLetterItem},
@@ -32,8 +30,7 @@ const std::array<FaceSet, 4>& FaceSets()
     return sets;
 }
 
-QString FaceFileName(const FaceSet& set, int kind, FaceState state)
-{
+QString FaceFileName(const FaceSet& set, int kind, FaceState state) {
     if (kind == 0) {
         return QLatin1String(set.name) + QStringLiteral("0.bmp");
     }
@@ -43,13 +40,11 @@ QString FaceFileName(const FaceSet& set, int kind, FaceState state)
         .arg(QLatin1Char(StateLetter(state)));
 }
 
-QImage RenderFace(const FaceSet& set, int kind, FaceState state)
-{
+QImage RenderFace(const FaceSet& set, int kind, FaceState state) {
     return kind == 0 ? EmptyCellFace() : ComposeFace(set.paintItem, kind, state);
 }
 
-void WriteFaceSets(const std::string& folder)
-{
+void WriteFaceSets(const std::string& folder) {
     for (const FaceSet& set : FaceSets()) {
         auto write = [&](int kind, FaceState state) {
             const QString name = FaceFileName(set, kind, state);

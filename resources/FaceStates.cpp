@@ -10,8 +10,7 @@ namespace zandrel::resgen {
 
 namespace {
 
-QImage PaintItemLayer(ItemPainter paintItem, int kind, double scale, double brighten)
-{
+QImage PaintItemLayer(ItemPainter paintItem, int kind, double scale, double brighten) {
     QImage layer = NewFaceLayer();
     {
         QPainter painter(&layer);
@@ -27,8 +26,7 @@ QImage PaintItemLayer(ItemPainter paintItem, int kind, double scale, double brig
     return layer;
 }
 
-void PaintSelectionFrame(QPainter& painter)
-{
+void PaintSelectionFrame(QPainter& painter) {
     const QRectF frame(2.0, 2.0, 26.0, 26.0);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(kRimColour), 4.8));
@@ -39,8 +37,7 @@ void PaintSelectionFrame(QPainter& painter)
     painter.drawRoundedRect(frame.adjusted(-0.3, -0.3, 0.3, 0.3), 6.0, 6.0);
 }
 
-void PaintRemovalBurst(QPainter& painter)
-{
+void PaintRemovalBurst(QPainter& painter) {
     QRadialGradient glow(kFaceCentre, 14.5);
     glow.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
     glow.setColorAt(0.55, QColor(0xFF, 0xF6, 0xC0));
@@ -60,8 +57,7 @@ void PaintRemovalBurst(QPainter& painter)
 
 } // namespace
 
-QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state)
-{
+QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state) {
     QImage layer = NewFaceLayer();
     QPainter painter(&layer);
     PrepareFacePainter(painter);
@@ -82,8 +78,7 @@ QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state)
     return FlattenOntoKey(layer);
 }
 
-QImage EmptyCellFace()
-{
+QImage EmptyCellFace() {
     QImage layer = NewFaceLayer();
     {
         QPainter painter(&layer);

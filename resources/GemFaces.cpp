@@ -14,13 +14,12 @@ namespace {
 const QPointF kLightDirection(-0.6, -0.8);
 
 struct GemCut {
-    QPolygonF girdle;     // the gem's outline
-    QPointF tableCentre;  // where the flat top facet sits
-    double tableScale;    // size of the top facet against the outline
+    QPolygonF girdle;    // the gem's outline
+    QPointF tableCentre; // where the flat top facet sits
+    double tableScale;   // size of the top facet against the outline
 };
 
-GemCut CutOf(int kind)
-{
+GemCut CutOf(int kind) {
     switch (kind) {
     case 1: // round brilliant
         return {RegularPolygon(kFaceCentre, 12, 11.6, 15.0), QPointF(14.6, 14.4), 0.52};
@@ -49,15 +48,13 @@ GemCut CutOf(int kind)
     }
 }
 
-QColor FacetColour(const QColor& base, QPointF outwardNormal)
-{
+QColor FacetColour(const QColor& base, QPointF outwardNormal) {
     const double shade =
         outwardNormal.x() * kLightDirection.x() + outwardNormal.y() * kLightDirection.y();
     return shade >= 0.0 ? Lighter(base, 0.5 * shade) : Darker(base, 0.5 * -shade);
 }
 
-QPointF OutwardNormal(QPointF from, QPointF to, QPointF inside)
-{
+QPointF OutwardNormal(QPointF from, QPointF to, QPointF inside) {
     const QPointF edge = to - from;
     const double length = std::hypot(edge.x(), edge.y());
     QPointF normal(edge.y() / length, -edge.x() / length);
@@ -68,8 +65,7 @@ QPointF OutwardNormal(QPointF from, QPointF to, QPointF inside)
     return normal;
 }
 
-void PaintSparkle(QPainter& painter, QPointF centre, double size)
-{
+void PaintSparkle(QPainter& painter, QPointF centre, double size) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 235));
     painter.drawPolygon(StarPolygon(centre, 4, size, size * 0.22));
@@ -79,8 +75,7 @@ void PaintSparkle(QPainter& painter, QPointF centre, double size)
 
 } // namespace
 
-void PaintGemItem(QPainter& painter, int kind)
-{
+void PaintGemItem(QPainter& painter, int kind) {
     const QColor base = KindColour(kind);
     const GemCut cut = CutOf(kind);
     const QPolygonF& girdle = cut.girdle;
@@ -96,7 +91,8 @@ void PaintGemItem(QPainter& painter, int kind)
         const qsizetype next = (i + 1) % girdle.size();
         const QPolygonF facet({girdle[i], girdle[next], table[next], table[i]});
         painter.setPen(facetEdge);
-        painter.setBrush(FacetColour(base, OutwardNormal(girdle[i], girdle[next], cut.tableCentre)));
+        painter.setBrush(
+            FacetColour(base, OutwardNormal(girdle[i], girdle[next], cut.tableCentre)));
         painter.drawPolygon(facet);
     }
 

@@ -19,20 +19,25 @@ namespace {
 
 using Rhythm = std::vector<double>; // note lengths in beats; a negative length is a rest
 
-const std::vector<std::vector<Rhythm>>& CommonTimeRhythms()
-{
+const std::vector<std::vector<Rhythm>>& CommonTimeRhythms() {
     static const std::vector<std::vector<Rhythm>> pools = {
         {{2, 2}, {3, 1}, {2, 1, 1}, {1, 1, 2}, {1.5, 0.5, 2}, {2, -1, 1}},
-        {{1, 1, 2}, {1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {2, 1, 1}, {1, 0.5, 0.5, 2},
+        {{1, 1, 2},
+         {1, 1, 1, 1},
+         {1.5, 0.5, 1, 1},
+         {2, 1, 1},
+         {1, 0.5, 0.5, 2},
          {0.5, 0.5, 1, 1, 1}},
-        {{0.5, 0.5, 1, 0.5, 0.5, 1}, {1, 0.5, 0.5, 1, 1}, {0.5, 0.5, 0.5, 0.5, 1, 1},
-         {1.5, 0.5, 1, 1}, {1, 1, 0.5, 0.5, 1}},
+        {{0.5, 0.5, 1, 0.5, 0.5, 1},
+         {1, 0.5, 0.5, 1, 1},
+         {0.5, 0.5, 0.5, 0.5, 1, 1},
+         {1.5, 0.5, 1, 1},
+         {1, 1, 0.5, 0.5, 1}},
     };
     return pools;
 }
 
-const std::vector<std::vector<Rhythm>>& WaltzRhythms()
-{
+const std::vector<std::vector<Rhythm>>& WaltzRhythms() {
     static const std::vector<std::vector<Rhythm>> pools = {
         {{2, 1}, {3}, {1, 2}},
         {{2, 1}, {1, 1, 1}, {1.5, 0.5, 1}},
@@ -42,21 +47,18 @@ const std::vector<std::vector<Rhythm>>& WaltzRhythms()
 }
 
 // The last two bars of a phrase: a walk into a long closing note and a breath.
-std::vector<Rhythm> CadenceRhythm(int beatsPerBar)
-{
+std::vector<Rhythm> CadenceRhythm(int beatsPerBar) {
     if (beatsPerBar == 3) {
         return {{1, 1, 1}, {2, -1}};
     }
     return {{1, 1, 1, 1}, {3, -1}};
 }
 
-bool IsStrongBeat(double position, int beatsPerBar)
-{
+bool IsStrongBeat(double position, int beatsPerBar) {
     return position == 0.0 || (beatsPerBar == 4 && position == 2.0);
 }
 
-double IntervalCost(int semitones)
-{
+double IntervalCost(int semitones) {
     const int size = std::abs(semitones);
     if (size == 0) {
         return 2.2;
@@ -77,8 +79,7 @@ class PhraseWriter {
 public:
     PhraseWriter(const MusicStyle& style, char sectionName)
         : style_(style), random_(style.seed * 31 + static_cast<std::uint64_t>(sectionName)),
-          lift_(sectionName == 'B' ? 3.0 : 0.0)
-    {
+          lift_(sectionName == 'B' ? 3.0 : 0.0) {
         const auto& pools = style.beatsPerBar == 3 ? WaltzRhythms() : CommonTimeRhythms();
         int pool = style.liveliness < 0.4 ? 0 : style.liveliness < 0.6 ? 1 : 2;
         if (sectionName == 'B') {
@@ -94,14 +95,13 @@ public:
             choices.erase(pick);
         }
         const std::vector<Rhythm> cadence = CadenceRhythm(style.beatsPerBar);
-        rhythms_ = {picked[0], picked[1], picked[0], picked[2],
+        rhythms_ = {picked[0], picked[1], picked[0],  picked[2],
                     picked[0], picked[1], cadence[0], cadence[1]};
         previous_ = style.melodyLow + 7;
     }
 
     void Write(const std::vector<PlannedBar>& bars, std::size_t firstBar,
-               std::vector<ScoreNote>& notes)
-    {
+               std::vector<ScoreNote>& notes) {
         for (int bar = 0; bar < kBarsPerSection; ++bar) {
             const PlannedBar& plan = bars[firstBar + static_cast<std::size_t>(bar)];
             const double barStart =
@@ -124,14 +124,14 @@ public:
     }
 
 private:
-    int ChoosePitch(int degree, int bar, double position, double length, bool closing)
-    {
+    int ChoosePitch(int degree, int bar, double position, double length, bool closing) {
         const Key& key = style_.key;
-        const bool chordTone = IsStrongBeat(position, style_.beatsPerBar) || length >= 1.5 || closing;
+        const bool chordTone =
+            IsStrongBeat(position, style_.beatsPerBar) || length >= 1.5 || closing;
         const std::vector<int> chord = ChordSteps(key, degree);
-        const std::vector<int> steps =
-            closing ? std::vector<int>{chord[0]}
-                    : chordTone ? chord : ScaleSteps(key, key.minor && degree == 4);
+        const std::vector<int> steps = closing     ? std::vector<int>{chord[0]}
+                                       : chordTone ? chord
+                                                   : ScaleSteps(key, key.minor && degree == 4);
         const std::vector<int> candidates =
             PitchesInRange(key, steps, style_.melodyLow, style_.melodyLow + 19);
 
@@ -144,8 +144,8 @@ private:
         double bestCost = std::numeric_limits<double>::max();
         for (int pitch : candidates) {
             const int move = pitch - previous_;
-            double cost = IntervalCost(move) + 0.2 * std::abs(pitch - target) +
-                          random_.Between(0.0, 1.4);
+            double cost =
+                IntervalCost(move) + 0.2 * std::abs(pitch - target) + random_.Between(0.0, 1.4);
             if (std::abs(lastMove_) > 4 && move != 0 && (move > 0) == (lastMove_ > 0)) {
                 cost += 3.0; // after a leap the line turns back
             }
@@ -173,8 +173,7 @@ private:
 
 } // namespace
 
-std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars)
-{
+std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars) {
     std::vector<ScoreNote> notes;
     for (std::size_t first = 0; first < bars.size(); first += kBarsPerSection) {
         PhraseWriter phrase(style, bars[first].sectionName);

@@ -20,13 +20,11 @@ struct Part {
 
 constexpr int kDrumChannel = 9;
 
-std::uint32_t Ticks(double beats)
-{
+std::uint32_t Ticks(double beats) {
     return static_cast<std::uint32_t>(std::lround(beats * kTicksPerQuarter));
 }
 
-MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::uint32_t end)
-{
+MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::uint32_t end) {
     MidiTrack track(part.name);
     if (part.channel != kDrumChannel) {
         track.Program(0, part.channel, part.program);
@@ -46,12 +44,12 @@ MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::
 
 } // namespace
 
-std::vector<PlannedBar> PlanBars(const MusicStyle& style)
-{
+std::vector<PlannedBar> PlanBars(const MusicStyle& style) {
     std::vector<PlannedBar> bars;
     for (std::size_t section = 0; section < style.form.size(); ++section) {
         const char name = style.form[section];
-        const std::array<int, 8>& progression = name == 'B' ? style.progressionB : style.progressionA;
+        const std::array<int, 8>& progression =
+            name == 'B' ? style.progressionB : style.progressionA;
         for (int bar = 0; bar < kBarsPerSection; ++bar) {
             bars.push_back({progression[static_cast<std::size_t>(bar)], 0,
                             static_cast<int>(section), name, bar});
@@ -64,15 +62,13 @@ std::vector<PlannedBar> PlanBars(const MusicStyle& style)
     return bars;
 }
 
-double PieceSeconds(const MusicStyle& style)
-{
-    const double beats = static_cast<double>(style.form.size() * kBarsPerSection) *
-                         style.beatsPerBar;
+double PieceSeconds(const MusicStyle& style) {
+    const double beats =
+        static_cast<double>(style.form.size() * kBarsPerSection) * style.beatsPerBar;
     return beats * 60.0 / style.tempo;
 }
 
-std::vector<MidiTrack> ComposePiece(const MusicStyle& style)
-{
+std::vector<MidiTrack> ComposePiece(const MusicStyle& style) {
     const std::vector<PlannedBar> bars = PlanBars(style);
     const std::uint32_t end =
         Ticks(static_cast<double>(bars.size()) * static_cast<double>(style.beatsPerBar));
@@ -85,10 +81,10 @@ std::vector<MidiTrack> ComposePiece(const MusicStyle& style)
 
     std::vector<MidiTrack> tracks;
     tracks.push_back(conductor);
-    tracks.push_back(PartTrack({"Melody", 0, style.melodyProgram, 104, 64, 50},
-                               WriteMelody(style, bars), end));
-    tracks.push_back(PartTrack({"Chords", 1, style.chordProgram, 78, 44, 60},
-                               WriteChords(style, bars), end));
+    tracks.push_back(
+        PartTrack({"Melody", 0, style.melodyProgram, 104, 64, 50}, WriteMelody(style, bars), end));
+    tracks.push_back(
+        PartTrack({"Chords", 1, style.chordProgram, 78, 44, 60}, WriteChords(style, bars), end));
     tracks.push_back(
         PartTrack({"Bass", 2, style.bassProgram, 100, 64, 20}, WriteBass(style, bars), end));
     tracks.push_back(
@@ -96,8 +92,7 @@ std::vector<MidiTrack> ComposePiece(const MusicStyle& style)
     return tracks;
 }
 
-void WriteMusic(const std::string& folder)
-{
+void WriteMusic(const std::string& folder) {
     int number = 1;
     for (const MusicStyle& style : MusicStyles()) {
         WriteMidiFile(ComposePiece(style), NumberedFile(folder, number++, "mid"));

@@ -8,15 +8,13 @@ namespace zandrel::resgen {
 
 namespace {
 
-int PitchClass(int pitch)
-{
+int PitchClass(int pitch) {
     return ((pitch % 12) + 12) % 12;
 }
 
 } // namespace
 
-std::vector<int> ScaleSteps(const Key& key, bool leadingTone)
-{
+std::vector<int> ScaleSteps(const Key& key, bool leadingTone) {
     if (!key.minor) {
         return {0, 2, 4, 5, 7, 9, 11};
     }
@@ -26,8 +24,7 @@ std::vector<int> ScaleSteps(const Key& key, bool leadingTone)
     return {0, 2, 3, 5, 7, 8, 10};
 }
 
-std::vector<int> ChordSteps(const Key& key, int degree)
-{
+std::vector<int> ChordSteps(const Key& key, int degree) {
     const std::vector<int> scale = ScaleSteps(key, degree == 4);
     std::vector<int> chord;
     for (int third = 0; third < 3; ++third) {
@@ -37,8 +34,7 @@ std::vector<int> ChordSteps(const Key& key, int degree)
     return chord;
 }
 
-std::vector<int> PitchesInRange(const Key& key, const std::vector<int>& steps, int low, int high)
-{
+std::vector<int> PitchesInRange(const Key& key, const std::vector<int>& steps, int low, int high) {
     std::vector<int> pitches;
     for (int pitch = low; pitch <= high; ++pitch) {
         const int step = PitchClass(pitch - key.tonic);
@@ -50,8 +46,7 @@ std::vector<int> PitchesInRange(const Key& key, const std::vector<int>& steps, i
     return pitches;
 }
 
-int RootNear(const Key& key, int degree, int near)
-{
+int RootNear(const Key& key, int degree, int near) {
     const int rootClass = PitchClass(key.tonic + ChordSteps(key, degree)[0]);
     int best = near;
     int bestDistance = std::numeric_limits<int>::max();
@@ -65,24 +60,22 @@ int RootNear(const Key& key, int degree, int near)
 }
 
 std::vector<int> VoiceLead(const Key& key, int degree, const std::vector<int>& previous, int low,
-                           int high)
-{
+                           int high) {
     const std::vector<int> tones = ChordSteps(key, degree);
     std::vector<int> best;
     int bestCost = std::numeric_limits<int>::max();
     // Every inversion at every octave that fits the range is a candidate.
     for (int bass = low; bass <= high; ++bass) {
         const int bassStep = PitchClass(bass - key.tonic);
-        const auto inversion = std::find_if(tones.begin(), tones.end(), [bassStep](int t) {
-            return PitchClass(t) == bassStep;
-        });
+        const auto inversion = std::find_if(
+            tones.begin(), tones.end(), [bassStep](int t) { return PitchClass(t) == bassStep; });
         if (inversion == tones.end()) {
             continue;
         }
         std::vector<int> voicing{bass};
         for (std::size_t i = 1; i < tones.size(); ++i) {
-            const int tone = tones[static_cast<std::size_t>(inversion - tones.begin() + i) %
-                                   tones.size()];
+            const int tone =
+                tones[static_cast<std::size_t>(inversion - tones.begin() + i) % tones.size()];
             int pitch = voicing.back() + 1;
             while (PitchClass(pitch - key.tonic) != PitchClass(tone)) {
                 ++pitch;
@@ -108,8 +101,7 @@ std::vector<int> VoiceLead(const Key& key, int degree, const std::vector<int>& p
     return best;
 }
 
-int KeySignatureAccidentals(const Key& key)
-{
+int KeySignatureAccidentals(const Key& key) {
     // Position on the circle of fifths of the major key with the same signature.
     const int major = key.minor ? PitchClass(key.tonic + 3) : key.tonic;
     const int fifths = PitchClass(major * 7);

@@ -5,8 +5,7 @@
 
 namespace zandrel::resgen {
 
-inline std::string NumberedFile(const std::string& folder, int number, const char* extension)
-{
+inline std::string NumberedFile(const std::string& folder, int number, const char* extension) {
     const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
     return folder + "/" + digits + "." + extension;
 }

@@ -20,15 +20,13 @@
 
 namespace {
 
-int Usage()
-{
+int Usage() {
     std::cerr << "usage: zandrel_resgen FOLDER\n"
                  "       zandrel_resgen --contact-sheet OUTPUT.png FOLDER\n";
     return 2;
 }
 
-void GenerateFolder(const std::string& folder)
-{
+void GenerateFolder(const std::string& folder) {
     using namespace zandrel::resgen;
     std::filesystem::create_directories(folder);
     WriteFaceSets(folder);
@@ -39,8 +37,7 @@ void GenerateFolder(const std::string& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     try {
         const QStringList arguments = QGuiApplication::arguments().mid(1);

@@ -6,8 +6,7 @@ namespace zandrel::resgen {
 
 namespace {
 
-QPainterPath ShapeOutline(int kind)
-{
+QPainterPath ShapeOutline(int kind) {
     QPainterPath path;
     switch (kind) {
     case 1:
@@ -47,8 +46,7 @@ QPainterPath ShapeOutline(int kind)
 
 } // namespace
 
-void PaintShapeItem(QPainter& painter, int kind)
-{
+void PaintShapeItem(QPainter& painter, int kind) {
     const QPainterPath outline = ShapeOutline(kind);
     const QColor colour = KindColour(kind);
     painter.setPen(QPen(QColor(kRimColour), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kPeakDecibels = 3.0;
 
-double Hz(int midiNote)
-{
+double Hz(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
@@ -24,8 +23,7 @@ const std::vector<double> kSoft{1.0, 0.25, 0.08};
 const std::vector<double> kReed{1.0, 0.1, 0.45, 0.05, 0.25, 0.03, 0.12};
 
 Tone Note(double start, double length, int midiNote, const std::vector<double>& partials,
-          double decay, double gain = 1.0)
-{
+          double decay, double gain = 1.0) {
     Tone tone;
     tone.start = start;
     tone.length = length;
@@ -37,8 +35,7 @@ Tone Note(double start, double length, int midiNote, const std::vector<double>& 
 }
 
 // A brass note with a slow swell and a little vibrato, for the fanfares.
-Tone Horn(double start, double length, int midiNote, double gain = 1.0)
-{
+Tone Horn(double start, double length, int midiNote, double gain = 1.0) {
     Tone tone = Note(start, length, midiNote, kBrass, 0.0, gain);
     tone.attack = 0.025;
     tone.vibratoRate = 5.5;
@@ -46,8 +43,7 @@ Tone Horn(double start, double length, int midiNote, double gain = 1.0)
     return tone;
 }
 
-SoundTrack Startup()
-{
+SoundTrack Startup() {
     SoundTrack track(1.4);
     const std::array<int, 4> chime{79, 84, 88, 91}; // G5 C6 E6 G6
     for (std::size_t i = 0; i < chime.size(); ++i) {
@@ -58,8 +54,7 @@ SoundTrack Startup()
     return track;
 }
 
-SoundTrack Exit()
-{
+SoundTrack Exit() {
     SoundTrack track(1.5);
     // A soft Fmaj7 settling onto C major.
     for (int note : {53, 57, 60, 64}) {
@@ -75,8 +70,7 @@ SoundTrack Exit()
     return track;
 }
 
-SoundTrack NewGame()
-{
+SoundTrack NewGame() {
     SoundTrack track(1.15);
     const std::array<int, 3> rise{60, 64, 67}; // C5 E5 G5 in the horn's middle
     for (std::size_t i = 0; i < rise.size(); ++i) {
@@ -90,8 +84,7 @@ SoundTrack NewGame()
     return track;
 }
 
-SoundTrack GameOver()
-{
+SoundTrack GameOver() {
     SoundTrack track(2.0);
     const std::array<int, 4> fall{67, 66, 65, 64}; // G4 F#4 F4 E4, each a step down
     for (std::size_t i = 0; i < fall.size(); ++i) {
@@ -107,20 +100,18 @@ SoundTrack GameOver()
     return track;
 }
 
-SoundTrack LevelStart()
-{
+SoundTrack LevelStart() {
     SoundTrack track(0.85);
-    track.Add(Horn(0.0, 0.09, 67, 0.8));  // G4
-    track.Add(Horn(0.1, 0.09, 72, 0.8));  // C5
-    track.Add(Horn(0.2, 0.09, 76, 0.8));  // E5
-    Tone top = Horn(0.3, 0.55, 79, 0.9);  // G5, held
+    track.Add(Horn(0.0, 0.09, 67, 0.8)); // G4
+    track.Add(Horn(0.1, 0.09, 72, 0.8)); // C5
+    track.Add(Horn(0.2, 0.09, 76, 0.8)); // E5
+    Tone top = Horn(0.3, 0.55, 79, 0.9); // G5, held
     top.decay = 0.4;
     track.Add(top);
     return track;
 }
 
-SoundTrack LevelDone()
-{
+SoundTrack LevelDone() {
     SoundTrack track(1.5);
     const std::array<int, 3> triplet{72, 76, 79};
     for (std::size_t i = 0; i < triplet.size(); ++i) {
@@ -139,8 +130,7 @@ SoundTrack LevelDone()
 }
 
 // A soft tick: a short sine blip with a quick downward glide.
-SoundTrack Click(double frequency)
-{
+SoundTrack Click(double frequency) {
     SoundTrack track(0.06);
     Tone blip;
     blip.length = 0.06;
@@ -160,8 +150,7 @@ SoundTrack Click(double frequency)
     return track;
 }
 
-SoundTrack NotAdjacent()
-{
+SoundTrack NotAdjacent() {
     SoundTrack track(0.32);
     // "Uh-uh": two short low notes, the second lower.
     track.Add(Note(0.0, 0.11, 57, kReed, 0.08));
@@ -169,8 +158,7 @@ SoundTrack NotAdjacent()
     return track;
 }
 
-SoundTrack NoRow()
-{
+SoundTrack NoRow() {
     SoundTrack track(0.3);
     Tone buzz;
     buzz.length = 0.3;
@@ -183,8 +171,7 @@ SoundTrack NoRow()
     return track;
 }
 
-SoundTrack Swap()
-{
+SoundTrack Swap() {
     SoundTrack track(0.28);
     Noise rise;
     rise.length = 0.15;
@@ -206,8 +193,7 @@ SoundTrack Swap()
     return track;
 }
 
-SoundTrack Vanish()
-{
+SoundTrack Vanish() {
     SoundTrack track(0.09);
     Tone pop;
     pop.length = 0.09;
@@ -227,14 +213,14 @@ SoundTrack Vanish()
     return track;
 }
 
-SoundTrack Fall()
-{
+SoundTrack Fall() {
     SoundTrack track(0.42);
     // Taps that come quicker as the items settle.
     const std::array<double, 6> taps{0.0, 0.08, 0.15, 0.21, 0.26, 0.30};
     const std::array<int, 6> pitches{74, 71, 76, 72, 69, 67};
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        Tone tap = Note(taps[i], 0.1, pitches[i], kSoft, 0.018, 1.0 - 0.08 * static_cast<double>(i));
+        Tone tap =
+            Note(taps[i], 0.1, pitches[i], kSoft, 0.018, 1.0 - 0.08 * static_cast<double>(i));
         tap.endFrequency = tap.frequency * 0.8;
         tap.attack = 0.002;
         track.Add(tap);
@@ -252,8 +238,7 @@ SoundTrack Fall()
 }
 
 // A cackle: nasal syllables that wobble down (or up) in pitch.
-SoundTrack Cackle(const std::vector<int>& syllables, double spacing, double lastLength)
-{
+SoundTrack Cackle(const std::vector<int>& syllables, double spacing, double lastLength) {
     const double total = spacing * static_cast<double>(syllables.size() - 1) + lastLength;
     SoundTrack track(total);
     for (std::size_t i = 0; i < syllables.size(); ++i) {
@@ -270,8 +255,7 @@ SoundTrack Cackle(const std::vector<int>& syllables, double spacing, double last
     return track;
 }
 
-SoundTrack Make(int number)
-{
+SoundTrack Make(int number) {
     switch (number) {
     case 1:
         return Startup();
@@ -310,15 +294,13 @@ SoundTrack Make(int number)
 
 } // namespace
 
-SoundTrack SoundEffect(int number)
-{
+SoundTrack SoundEffect(int number) {
     SoundTrack track = Make(number);
     track.Finish(kPeakDecibels);
     return track;
 }
 
-void WriteSoundEffects(const std::string& folder)
-{
+void WriteSoundEffects(const std::string& folder) {
     for (int number = 1; number <= kSoundEffectCount; ++number) {
         WriteWav16(SoundEffect(number), NumberedFile(folder, number, "wav"));
     }

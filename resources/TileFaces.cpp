@@ -10,8 +10,7 @@ namespace zandrel::resgen {
 namespace {
 
 // Dark lettering on light tiles, white lettering with a dark edge on the others.
-void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, const QColor& tile)
-{
+void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, const QColor& tile) {
     painter.setBrush(Qt::NoBrush);
     if (Luminance(tile) > 0.6) {
         painter.setPen(Qt::NoPen);
@@ -28,8 +27,7 @@ void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, const QColor& ti
 
 } // namespace
 
-void PaintLetterItem(QPainter& painter, int kind)
-{
+void PaintLetterItem(QPainter& painter, int kind) {
     const QColor colour = KindColour(kind);
     const QRectF tile(3.6, 3.6, 22.8, 22.8);
     QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
@@ -47,8 +45,7 @@ void PaintLetterItem(QPainter& painter, int kind)
     PaintGlyphs(painter, CentredGlyphs(letter, 17.0, QPointF(15.0, 15.3)), colour);
 }
 
-void PaintNumberItem(QPainter& painter, int kind)
-{
+void PaintNumberItem(QPainter& painter, int kind) {
     const QColor colour = KindColour(kind);
     QRadialGradient shade(QPointF(15.0, 15.0), 12.0, QPointF(11.0, 9.5));
     shade.setColorAt(0.0, Lighter(colour, 0.45));

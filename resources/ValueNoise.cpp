@@ -6,15 +6,13 @@ namespace zandrel::resgen {
 
 namespace {
 
-double SmoothStep(double t)
-{
+double SmoothStep(double t) {
     return t * t * (3.0 - 2.0 * t);
 }
 
 } // namespace
 
-double ValueNoise::Lattice(int x, int y) const
-{
+double ValueNoise::Lattice(int x, int y) const {
     std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8DA6B343u) ^
                       (static_cast<std::uint32_t>(y) * 0xD8163841u);
     h = (h ^ (h >> 13)) * 0x5BD1E995u;
@@ -22,8 +20,7 @@ double ValueNoise::Lattice(int x, int y) const
     return (h & 0xFFFFFF) / 16777215.0;
 }
 
-double ValueNoise::At(double x, double y) const
-{
+double ValueNoise::At(double x, double y) const {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const int ix = static_cast<int>(fx);
@@ -36,8 +33,7 @@ double ValueNoise::At(double x, double y) const
     return top + (bottom - top) * ty;
 }
 
-double ValueNoise::Fractal(double x, double y, int octaves) const
-{
+double ValueNoise::Fractal(double x, double y, int octaves) const {
     double sum = 0.0;
     double weight = 0.5;
     double total = 0.0;

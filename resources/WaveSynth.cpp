@@ -15,15 +15,13 @@ constexpr double kFadeIn = 0.002;
 constexpr double kFadeOut = 0.010;
 constexpr double kRelease = 0.006; // every tone and noise ends with a short ramp
 
-std::size_t SampleIndex(double seconds)
-{
+std::size_t SampleIndex(double seconds) {
     return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate + 0.5);
 }
 
 // Level of a sound `t` seconds into its `length`: attack ramp, exponential
 // decay, release ramp.
-double Envelope(double t, double length, double attack, double decay)
-{
+double Envelope(double t, double length, double attack, double decay) {
     double level = attack > 0.0 ? std::min(1.0, t / attack) : 1.0;
     if (decay > 0.0 && t > attack) {
         level *= std::exp(-(t - attack) / decay);
@@ -35,13 +33,11 @@ double Envelope(double t, double length, double attack, double decay)
     return level;
 }
 
-double Glide(double from, double to, double progress)
-{
+double Glide(double from, double to, double progress) {
     return to > 0.0 ? from * std::pow(to / from, progress) : from;
 }
 
-void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
-{
+void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
@@ -51,8 +47,7 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 
 SoundTrack::SoundTrack(double seconds) : samples_(SampleIndex(seconds), 0.0) {}
 
-void SoundTrack::Add(const Tone& tone)
-{
+void SoundTrack::Add(const Tone& tone) {
     const std::size_t first = SampleIndex(tone.start);
     const std::size_t count = SampleIndex(tone.length);
     double phase = 0.0;
@@ -60,8 +55,8 @@ void SoundTrack::Add(const Tone& tone)
         const double t = static_cast<double>(i) / kSampleRate;
         double frequency = Glide(tone.frequency, tone.endFrequency, t / tone.length);
         if (tone.vibratoDepth > 0.0) {
-            frequency *= 1.0 + tone.vibratoDepth *
-                                   std::sin(2.0 * std::numbers::pi * tone.vibratoRate * t);
+            frequency *=
+                1.0 + tone.vibratoDepth * std::sin(2.0 * std::numbers::pi * tone.vibratoRate * t);
         }
         phase += 2.0 * std::numbers::pi * frequency / kSampleRate;
         double value = 0.0;
@@ -76,8 +71,7 @@ void SoundTrack::Add(const Tone& tone)
     }
 }
 
-void SoundTrack::Add(const Noise& noise)
-{
+void SoundTrack::Add(const Noise& noise) {
     DeterministicRandom random(noise.seed);
     const std::size_t first = SampleIndex(noise.start);
     const std::size_t count = SampleIndex(noise.length);
@@ -99,8 +93,7 @@ void SoundTrack::Add(const Noise& noise)
     }
 }
 
-void SoundTrack::Finish(double peakDecibels)
-{
+void SoundTrack::Finish(double peakDecibels) {
     const std::size_t fadeIn = SampleIndex(kFadeIn);
     const std::size_t fadeOut = SampleIndex(kFadeOut);
     for (std::size_t i = 0; i < samples_.size(); ++i) {
@@ -126,8 +119,7 @@ void SoundTrack::Finish(double peakDecibels)
     }
 }
 
-std::vector<std::uint8_t> EncodeWav16(const std::vector<double>& samples)
-{
+std::vector<std::uint8_t> EncodeWav16(const std::vector<double>& samples) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
@@ -156,8 +148,7 @@ std::vector<std::uint8_t> EncodeWav16(const std::vector<double>& samples)
     return out;
 }
 
-void WriteWav16(const SoundTrack& track, const std::string& path)
-{
+void WriteWav16(const SoundTrack& track, const std::string& path) {
     const std::vector<std::uint8_t> bytes = EncodeWav16(track.Samples());
     WriteFileAtomically(path, bytes.data(), bytes.size());
 }

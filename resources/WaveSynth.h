@@ -27,9 +27,9 @@ struct Tone {
 struct Noise {
     double start = 0.0;
     double length = 0.1;
-    double cutoff = 1000.0;  // band-pass centre in Hz at the start
-    double endCutoff = 0.0;  // at the end, glided exponentially; 0 keeps `cutoff`
-    double resonance = 1.0;  // 0.5 broad to 4 narrow
+    double cutoff = 1000.0; // band-pass centre in Hz at the start
+    double endCutoff = 0.0; // at the end, glided exponentially; 0 keeps `cutoff`
+    double resonance = 1.0; // 0.5 broad to 4 narrow
     double gain = 1.0;
     double attack = 0.005;
     double decay = 0.0;

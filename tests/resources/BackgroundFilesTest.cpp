@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kPictures = 10;
 
-TEST(BackgroundFiles, EveryPictureDecodesSquareAndLargeEnough)
-{
+TEST(BackgroundFiles, EveryPictureDecodesSquareAndLargeEnough) {
     for (int number = 1; number <= kPictures; ++number) {
         SCOPED_TRACE(number);
         const QImage picture(QString::fromStdString(NumberedResource(number, "jpg")), "JPG");
@@ -23,15 +22,15 @@ TEST(BackgroundFiles, EveryPictureDecodesSquareAndLargeEnough)
     }
 }
 
-TEST(BackgroundFiles, EveryPictureIsDarkOrMutedBehindTheItems)
-{
+TEST(BackgroundFiles, EveryPictureIsDarkOrMutedBehindTheItems) {
     for (int number = 1; number <= kPictures; ++number) {
         SCOPED_TRACE(number);
         const QImage picture(QString::fromStdString(NumberedResource(number, "jpg")), "JPG");
         ASSERT_FALSE(picture.isNull());
         double total = 0.0;
         double brightest = 0.0;
-        const QImage small = picture.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage small =
+            picture.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (int y = 0; y < small.height(); ++y) {
             for (int x = 0; x < small.width(); ++x) {
                 const double level = qGray(small.pixel(x, y)) / 255.0;

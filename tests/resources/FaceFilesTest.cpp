@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 
-std::vector<std::string> FaceFiles(const std::string& set)
-{
+std::vector<std::string> FaceFiles(const std::string& set) {
     std::vector<std::string> names{set + "0.bmp"};
     for (char state : {'a', 'b', 'c'}) {
         for (int kind = 1; kind <= 8; ++kind) {
@@ -25,16 +24,14 @@ std::vector<std::string> FaceFiles(const std::string& set)
     return names;
 }
 
-double Luminance(std::uint32_t rgb)
-{
+double Luminance(std::uint32_t rgb) {
     return (0.2126 * (rgb >> 16 & 0xFF) + 0.7152 * (rgb >> 8 & 0xFF) + 0.0722 * (rgb & 0xFF)) /
            255.0;
 }
 
 class FaceSetTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(FaceSetTest, EveryFileIsA30By30TwentyFourBitBitmap)
-{
+TEST_P(FaceSetTest, EveryFileIsA30By30TwentyFourBitBitmap) {
     for (const std::string& name : FaceFiles(GetParam())) {
         SCOPED_TRACE(name);
         const Bitmap face = ReadBitmap(ResourceFile(name));
@@ -45,8 +42,7 @@ TEST_P(FaceSetTest, EveryFileIsA30By30TwentyFourBitBitmap)
     }
 }
 
-TEST_P(FaceSetTest, TheKeyColourIsMagentaAndNoItemColourComesCloseToIt)
-{
+TEST_P(FaceSetTest, TheKeyColourIsMagentaAndNoItemColourComesCloseToIt) {
     for (const std::string& name : FaceFiles(GetParam())) {
         SCOPED_TRACE(name);
         const Bitmap face = ReadBitmap(ResourceFile(name));
@@ -67,8 +63,7 @@ TEST_P(FaceSetTest, TheKeyColourIsMagentaAndNoItemColourComesCloseToIt)
 // Plain items and items marked for removal are solid figures: the key colour
 // may only surround them. (The empty cell and the selection frame are rings
 // that show the background inside, by design.)
-TEST_P(FaceSetTest, NoKeyColouredHoleInsideAnItem)
-{
+TEST_P(FaceSetTest, NoKeyColouredHoleInsideAnItem) {
     const std::string set = GetParam();
     for (int kind = 1; kind <= 8; ++kind) {
         for (char state : {'a', 'c'}) {
@@ -103,8 +98,7 @@ TEST_P(FaceSetTest, NoKeyColouredHoleInsideAnItem)
     }
 }
 
-TEST_P(FaceSetTest, ItemEdgesAgainstTheKeyAreDarkSoNoHaloShows)
-{
+TEST_P(FaceSetTest, ItemEdgesAgainstTheKeyAreDarkSoNoHaloShows) {
     for (const std::string& name : FaceFiles(GetParam())) {
         SCOPED_TRACE(name);
         const Bitmap face = ReadBitmap(ResourceFile(name));
@@ -127,8 +121,7 @@ TEST_P(FaceSetTest, ItemEdgesAgainstTheKeyAreDarkSoNoHaloShows)
     }
 }
 
-TEST_P(FaceSetTest, EveryKindIsDrawnAndItsThreeStatesDiffer)
-{
+TEST_P(FaceSetTest, EveryKindIsDrawnAndItsThreeStatesDiffer) {
     const std::string set = GetParam();
     for (int kind = 1; kind <= 8; ++kind) {
         SCOPED_TRACE(kind);
@@ -145,8 +138,7 @@ TEST_P(FaceSetTest, EveryKindIsDrawnAndItsThreeStatesDiffer)
     }
 }
 
-TEST_P(FaceSetTest, TheEightKindsDifferFromEachOther)
-{
+TEST_P(FaceSetTest, TheEightKindsDifferFromEachOther) {
     const std::string set = GetParam();
     for (int a = 1; a <= 8; ++a) {
         for (int b = a + 1; b <= 8; ++b) {

@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kPieces = 6;
 
-TEST(MusicFiles, EveryPieceParsesAndLastsOneToTwoMinutes)
-{
+TEST(MusicFiles, EveryPieceParsesAndLastsOneToTwoMinutes) {
     for (int number = 1; number <= kPieces; ++number) {
         SCOPED_TRACE(number);
         const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
@@ -26,8 +25,7 @@ TEST(MusicFiles, EveryPieceParsesAndLastsOneToTwoMinutes)
     }
 }
 
-TEST(MusicFiles, EveryPiecePlaysMelodyChordsBassAndDrums)
-{
+TEST(MusicFiles, EveryPiecePlaysMelodyChordsBassAndDrums) {
     for (int number = 1; number <= kPieces; ++number) {
         SCOPED_TRACE(number);
         const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
@@ -38,8 +36,7 @@ TEST(MusicFiles, EveryPiecePlaysMelodyChordsBassAndDrums)
     }
 }
 
-TEST(MusicFiles, PiecesDifferInTempoAndInstruments)
-{
+TEST(MusicFiles, PiecesDifferInTempoAndInstruments) {
     std::set<int> tempos;
     std::set<std::vector<int>> instrumentations;
     for (int number = 1; number <= kPieces; ++number) {

@@ -5,13 +5,11 @@
 
 namespace zandrel::test {
 
-inline std::string ResourceFile(const std::string& name)
-{
+inline std::string ResourceFile(const std::string& name) {
     return std::string(ZANDREL_RES_DIR) + "/" + name;
 }
 
-inline std::string NumberedResource(int number, const std::string& extension)
-{
+inline std::string NumberedResource(int number, const std::string& extension) {
     return ResourceFile((number < 10 ? "0" : "") + std::to_string(number) + "." + extension);
 }
 

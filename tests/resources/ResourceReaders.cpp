@@ -14,8 +14,7 @@ class ByteReader {
 public:
     explicit ByteReader(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
 
-    std::uint32_t Little(std::size_t at, int size) const
-    {
+    std::uint32_t Little(std::size_t at, int size) const {
         Need(at, size);
         std::uint32_t value = 0;
         for (int i = size - 1; i >= 0; --i) {
@@ -24,8 +23,7 @@ public:
         return value;
     }
 
-    std::uint32_t Big(std::size_t at, int size) const
-    {
+    std::uint32_t Big(std::size_t at, int size) const {
         Need(at, size);
         std::uint32_t value = 0;
         for (int i = 0; i < size; ++i) {
@@ -34,15 +32,13 @@ public:
         return value;
     }
 
-    std::string Text(std::size_t at, int size) const
-    {
+    std::string Text(std::size_t at, int size) const {
         Need(at, size);
         return std::string(bytes_.begin() + static_cast<long>(at),
                            bytes_.begin() + static_cast<long>(at) + size);
     }
 
-    unsigned char Byte(std::size_t at) const
-    {
+    unsigned char Byte(std::size_t at) const {
         Need(at, 1);
         return bytes_[at];
     }
@@ -50,8 +46,7 @@ public:
     std::size_t Size() const { return bytes_.size(); }
 
 private:
-    void Need(std::size_t at, int size) const
-    {
+    void Need(std::size_t at, int size) const {
         if (at + static_cast<std::size_t>(size) > bytes_.size()) {
             throw std::runtime_error("file ends too early");
         }
@@ -62,8 +57,7 @@ private:
 
 } // namespace
 
-Bitmap ReadBitmap(const std::string& path)
-{
+Bitmap ReadBitmap(const std::string& path) {
     const ByteReader file(ReadWholeFile(path));
     if (file.Text(0, 2) != "BM" || file.Little(2, 4) != file.Size()) {
         throw std::runtime_error(path + ": not a bitmap file of its stated size");
@@ -84,7 +78,8 @@ Bitmap ReadBitmap(const std::string& path)
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
     for (int y = 0; y < bitmap.height; ++y) {
         // Rows are stored bottom-up.
-        const std::size_t row = pixelOffset + rowSize * static_cast<std::size_t>(bitmap.height - 1 - y);
+        const std::size_t row =
+            pixelOffset + rowSize * static_cast<std::size_t>(bitmap.height - 1 - y);
         for (int x = 0; x < bitmap.width; ++x) {
             bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)] =
                 file.Little(row + static_cast<std::size_t>(x) * 3, 3);
@@ -93,8 +88,7 @@ Bitmap ReadBitmap(const std::string& path)
     return bitmap;
 }
 
-Wave ReadWave(const std::string& path)
-{
+Wave ReadWave(const std::string& path) {
     const ByteReader file(ReadWholeFile(path));
     if (file.Text(0, 4) != "RIFF" || file.Text(8, 4) != "WAVE" ||
         file.Little(4, 4) + 8 != file.Size()) {
@@ -124,8 +118,7 @@ Wave ReadWave(const std::string& path)
     return wave;
 }
 
-MidiSummary ReadMidi(const std::string& path)
-{
+MidiSummary ReadMidi(const std::string& path) {
     const ByteReader file(ReadWholeFile(path));
     if (file.Text(0, 4) != "MThd" || file.Big(4, 4) != 6) {
         throw std::runtime_error(path + ": no MIDI header");

@@ -19,15 +19,13 @@ struct SoundCase {
     double maxSeconds;
 };
 
-void PrintTo(const SoundCase& sound, std::ostream* out)
-{
+void PrintTo(const SoundCase& sound, std::ostream* out) {
     *out << sound.number << " " << sound.event;
 }
 
 class SoundEffectTest : public testing::TestWithParam<SoundCase> {};
 
-TEST_P(SoundEffectTest, IsSixteenBitMonoPcmAt44100)
-{
+TEST_P(SoundEffectTest, IsSixteenBitMonoPcmAt44100) {
     const Wave wave = ReadWave(NumberedResource(GetParam().number, "wav"));
     EXPECT_EQ(wave.format, 1);
     EXPECT_EQ(wave.channels, 1);
@@ -35,15 +33,13 @@ TEST_P(SoundEffectTest, IsSixteenBitMonoPcmAt44100)
     EXPECT_EQ(wave.bitsPerSample, 16);
 }
 
-TEST_P(SoundEffectTest, LastsNoLongerThanItsEventAllows)
-{
+TEST_P(SoundEffectTest, LastsNoLongerThanItsEventAllows) {
     const Wave wave = ReadWave(NumberedResource(GetParam().number, "wav"));
     EXPECT_GT(wave.Seconds(), 0.03);
     EXPECT_LT(wave.Seconds(), GetParam().maxSeconds);
 }
 
-TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusThreeDecibels)
-{
+TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusThreeDecibels) {
     const Wave wave = ReadWave(NumberedResource(GetParam().number, "wav"));
     ASSERT_GT(wave.samples.size(), 100u);
     EXPECT_LT(std::abs(wave.samples.front()), 100);
@@ -68,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundCase{13, "fall", 0.6}, SoundCase{14, "tricky swap", 1.0},
                     SoundCase{15, "tricky change", 1.0}));
 
-TEST(SoundEffects, DeselectIsLowerThanSelect)
-{
+TEST(SoundEffects, DeselectIsLowerThanSelect) {
     // Count zero crossings as a measure of pitch.
     auto crossings = [](const Wave& wave) {
         int count = 0;
