@@ -1,0 +1,32 @@
+#pragma once
+// The four face sets of the game, 25 bitmaps each: <Face>0.bmp for the empty
+// cell, then <Face><n>a.bmp (plain), ..b.bmp (selected) and ..c.bmp (marked for
+// removal) for the item kinds n = 1 to 8.
+
+#include "FaceStates.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <string>
+
+namespace zandrel::resgen {
+
+struct FaceSet {
+    const char* name;
+    ItemPainter paintItem;
+};
+
+// Fancy, Letter, Number and Shape, in the order the game lists them.
+const std::array<FaceSet, 4>& FaceSets();
+
+// The file name of a face: state letter 'a', 'b' or 'c', or kind 0 for the empty cell.
+QString FaceFileName(const FaceSet& set, int kind, FaceState state);
+
+QImage RenderFace(const FaceSet& set, int kind, FaceState state);
+
+// Writes all 25 files of every face set into `folder`.
+void WriteFaceSets(const std::string& folder);
+
+} // namespace zandrel::resgen

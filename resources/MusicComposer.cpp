@@ -1,0 +1,102 @@
+#include "MusicComposer.h"
+
+#include "NumberedFiles.h"
+#include "Score.h"
+
+#include <cmath>
+
+namespace zandrel::resgen {
+
+namespace {
+
+struct Part {
+    const char* name;
+    int channel;
+    int program;
+    int volume;
+    int pan;
+    int reverb;
+};
+
+constexpr int kDrumChannel = 9;
+
+std::uint32_t Ticks(double beats) {
+    return static_cast<std::uint32_t>(std::lround(beats * kTicksPerQuarter));
+}
+
+MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::uint32_t end) {
+    MidiTrack track(part.name);
+    if (part.channel != kDrumChannel) {
+        track.Program(0, part.channel, part.program);
+    }
+    track.Controller(0, part.channel, 7, part.volume);
+    track.Controller(0, part.channel, 10, part.pan);
+    track.Controller(0, part.channel, 91, part.reverb);
+    for (const ScoreNote& note : notes) {
+        // Nothing may sound past the loop point.
+        const std::uint32_t start = Ticks(note.beat);
+        const std::uint32_t length = std::min(Ticks(note.length), end - start);
+        track.Note(start, length, part.channel, note.pitch, note.velocity);
+    }
+    track.End(end);
+    return track;
+}
+
+} // namespace
+
+std::vector<PlannedBar> PlanBars(const MusicStyle& style) {
+    std::vector<PlannedBar> bars;
+    for (std::size_t section = 0; section < style.form.size(); ++section) {
+        const char name = style.form[section];
+        const std::array<int, 8>& progression =
+            name == 'B' ? style.progressionB : style.progressionA;
+        for (int bar = 0; bar < kBarsPerSection; ++bar) {
+            bars.push_back({progression[static_cast<std::size_t>(bar)], 0,
+                            static_cast<int>(section), name, bar});
+        }
+    }
+    bars.back().degree = 4; // the turn back to the beginning
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        bars[i].nextDegree = bars[(i + 1) % bars.size()].degree;
+    }
+    return bars;
+}
+
+double PieceSeconds(const MusicStyle& style) {
+    const double beats =
+        static_cast<double>(style.form.size() * kBarsPerSection) * style.beatsPerBar;
+    return beats * 60.0 / style.tempo;
+}
+
+std::vector<MidiTrack> ComposePiece(const MusicStyle& style) {
+    const std::vector<PlannedBar> bars = PlanBars(style);
+    const std::uint32_t end =
+        Ticks(static_cast<double>(bars.size()) * static_cast<double>(style.beatsPerBar));
+
+    MidiTrack conductor(style.title);
+    conductor.Tempo(0, style.tempo);
+    conductor.TimeSignature(0, style.beatsPerBar);
+    conductor.KeySignature(0, KeySignatureAccidentals(style.key), style.key.minor);
+    conductor.End(end);
+
+    std::vector<MidiTrack> tracks;
+    tracks.push_back(conductor);
+    tracks.push_back(
+        PartTrack({"Melody", 0, style.melodyProgram, 104, 64, 50}, WriteMelody(style, bars), end));
+    tracks.push_back(
+        PartTrack({"Chords", 1, style.chordProgram, 78, 44, 60}, WriteChords(style, bars), end));
+    tracks.push_back(
+        PartTrack({"Bass", 2, style.bassProgram, 100, 64, 20}, WriteBass(style, bars), end));
+    tracks.push_back(
+        PartTrack({"Drums", kDrumChannel, 0, 84, 70, 30}, WriteDrums(style, bars), end));
+    return tracks;
+}
+
+void WriteMusic(const std::string& folder) {
+    int number = 1;
+    for (const MusicStyle& style : MusicStyles()) {
+        WriteMidiFile(ComposePiece(style), NumberedFile(folder, number++, "mid"));
+    }
+}
+
+} // namespace zandrel::resgen

@@ -1,0 +1,58 @@
+// zandrel_resgen: writes the game's resource folder ZandrelRes (face sets,
+// sound effects, music and background pictures), or, with --contact-sheet,
+// one picture that shows a generated folder for review.
+//
+//   zandrel_resgen FOLDER
+//   zandrel_resgen --contact-sheet OUTPUT.png FOLDER
+
+#include "Backgrounds.h"
+#include "ContactSheet.h"
+#include "FaceSets.h"
+#include "MusicComposer.h"
+#include "SoundEffects.h"
+
+#include <QGuiApplication>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: zandrel_resgen FOLDER\n"
+                 "       zandrel_resgen --contact-sheet OUTPUT.png FOLDER\n";
+    return 2;
+}
+
+void GenerateFolder(const std::string& folder) {
+    using namespace zandrel::resgen;
+    std::filesystem::create_directories(folder);
+    WriteFaceSets(folder);
+    WriteSoundEffects(folder);
+    WriteMusic(folder);
+    WriteBackgrounds(folder);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    try {
+        const QStringList arguments = QGuiApplication::arguments().mid(1);
+        if (arguments.size() == 1) {
+            GenerateFolder(arguments[0].toStdString());
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[0] == QStringLiteral("--contact-sheet")) {
+            zandrel::resgen::WriteContactSheet(arguments[2].toStdString(),
+                                               arguments[1].toStdString());
+            return 0;
+        }
+        return Usage();
+    } catch (const std::exception& error) {
+        std::cerr << "zandrel_resgen: " << error.what() << '\n';
+        return 1;
+    }
+}

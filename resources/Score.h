@@ -1,0 +1,37 @@
+#pragma once
+// The composer's working material: the bar-by-bar plan of a piece and the
+// notes each part writes against it, counted in quarter-note beats.
+
+#include "MusicStyles.h"
+
+#include <vector>
+
+namespace zandrel::resgen {
+
+inline constexpr int kBarsPerSection = 8;
+
+struct PlannedBar {
+    int degree;       // the bar's chord
+    int nextDegree;   // the chord of the following bar (the first bar's after the last)
+    int section;      // index of the section in the form
+    char sectionName; // 'A' or 'B'
+    int barInSection; // 0 to 7
+};
+
+struct ScoreNote {
+    double beat;   // from the start of the piece
+    double length; // beats
+    int pitch;
+    int velocity;
+};
+
+// The chords of every bar, section by section. The piece's last bar turns to
+// the dominant so that the loop leads back into its first bar.
+std::vector<PlannedBar> PlanBars(const MusicStyle& style);
+
+std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars);
+std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars);
+std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<PlannedBar>& bars);
+std::vector<ScoreNote> WriteDrums(const MusicStyle& style, const std::vector<PlannedBar>& bars);
+
+} // namespace zandrel::resgen

@@ -1,0 +1,309 @@
+#include "SoundEffects.h"
+
+#include "NumberedFiles.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace zandrel::resgen {
+
+namespace {
+
+constexpr double kPeakDecibels = 3.0;
+
+double Hz(int midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
+
+// Timbres as partial amplitudes.
+const std::vector<double> kBell{1.0, 0.45, 0.12, 0.2, 0.05, 0.06};
+const std::vector<double> kBrass{1.0, 0.7, 0.5, 0.35, 0.22, 0.14, 0.08};
+const std::vector<double> kSoft{1.0, 0.25, 0.08};
+const std::vector<double> kReed{1.0, 0.1, 0.45, 0.05, 0.25, 0.03, 0.12};
+
+Tone Note(double start, double length, int midiNote, const std::vector<double>& partials,
+          double decay, double gain = 1.0) {
+    Tone tone;
+    tone.start = start;
+    tone.length = length;
+    tone.frequency = Hz(midiNote);
+    tone.partials = partials;
+    tone.decay = decay;
+    tone.gain = gain;
+    return tone;
+}
+
+// A brass note with a slow swell and a little vibrato, for the fanfares.
+Tone Horn(double start, double length, int midiNote, double gain = 1.0) {
+    Tone tone = Note(start, length, midiNote, kBrass, 0.0, gain);
+    tone.attack = 0.025;
+    tone.vibratoRate = 5.5;
+    tone.vibratoDepth = 0.004;
+    return tone;
+}
+
+SoundTrack Startup() {
+    SoundTrack track(1.4);
+    const std::array<int, 4> chime{79, 84, 88, 91}; // G5 C6 E6 G6
+    for (std::size_t i = 0; i < chime.size(); ++i) {
+        const double start = 0.11 * static_cast<double>(i);
+        track.Add(Note(start, 1.4 - start, chime[i], kBell, 0.35, 1.0));
+        track.Add(Note(start, 0.5, chime[i] + 12, kSoft, 0.08, 0.25));
+    }
+    return track;
+}
+
+SoundTrack Exit() {
+    SoundTrack track(1.5);
+    // A soft Fmaj7 settling onto C major.
+    for (int note : {53, 57, 60, 64}) {
+        Tone tone = Note(0.0, 0.6, note, kSoft, 0.0, 0.5);
+        tone.attack = 0.05;
+        track.Add(tone);
+    }
+    for (int note : {48, 55, 60, 64, 67}) {
+        Tone tone = Note(0.5, 1.0, note, kSoft, 0.35, 0.5);
+        tone.attack = 0.06;
+        track.Add(tone);
+    }
+    return track;
+}
+
+SoundTrack NewGame() {
+    SoundTrack track(1.15);
+    const std::array<int, 3> rise{60, 64, 67}; // C5 E5 G5 in the horn's middle
+    for (std::size_t i = 0; i < rise.size(); ++i) {
+        track.Add(Horn(0.09 * static_cast<double>(i), 0.1, rise[i] + 12, 0.8));
+    }
+    for (int note : {72, 76, 79, 84}) {
+        Tone chord = Horn(0.28, 0.87, note, 0.45);
+        chord.decay = 0.35;
+        track.Add(chord);
+    }
+    return track;
+}
+
+SoundTrack GameOver() {
+    SoundTrack track(2.0);
+    const std::array<int, 4> fall{67, 66, 65, 64}; // G4 F#4 F4 E4, each a step down
+    for (std::size_t i = 0; i < fall.size(); ++i) {
+        const double start = 0.36 * static_cast<double>(i);
+        const bool last = i + 1 == fall.size();
+        Tone tone = Note(start, last ? 2.0 - start : 0.34, fall[i] - 12, kReed, 0.0, 1.0);
+        tone.attack = 0.03;
+        tone.decay = last ? 0.45 : 0.0;
+        tone.vibratoRate = last ? 5.0 : 0.0;
+        tone.vibratoDepth = last ? 0.012 : 0.0;
+        track.Add(tone);
+    }
+    return track;
+}
+
+SoundTrack LevelStart() {
+    SoundTrack track(0.85);
+    track.Add(Horn(0.0, 0.09, 67, 0.8)); // G4
+    track.Add(Horn(0.1, 0.09, 72, 0.8)); // C5
+    track.Add(Horn(0.2, 0.09, 76, 0.8)); // E5
+    Tone top = Horn(0.3, 0.55, 79, 0.9); // G5, held
+    top.decay = 0.4;
+    track.Add(top);
+    return track;
+}
+
+SoundTrack LevelDone() {
+    SoundTrack track(1.5);
+    const std::array<int, 3> triplet{72, 76, 79};
+    for (std::size_t i = 0; i < triplet.size(); ++i) {
+        track.Add(Horn(0.08 * static_cast<double>(i), 0.075, triplet[i], 0.8));
+    }
+    track.Add(Horn(0.26, 0.14, 79, 0.8));
+    for (int note : {72, 76, 79, 84}) {
+        Tone chord = Horn(0.42, 1.08, note, 0.45);
+        chord.decay = 0.45;
+        track.Add(chord);
+    }
+    for (int i = 0; i < 3; ++i) {
+        track.Add(Note(0.5 + 0.09 * i, 0.8, 96 + 4 * i, kBell, 0.2, 0.18));
+    }
+    return track;
+}
+
+// A soft tick: a short sine blip with a quick downward glide.
+SoundTrack Click(double frequency) {
+    SoundTrack track(0.06);
+    Tone blip;
+    blip.length = 0.06;
+    blip.frequency = frequency;
+    blip.endFrequency = frequency * 0.75;
+    blip.attack = 0.002;
+    blip.decay = 0.014;
+    blip.partials = kSoft;
+    track.Add(blip);
+    Noise tick;
+    tick.length = 0.012;
+    tick.cutoff = 3500.0;
+    tick.gain = 0.15;
+    tick.attack = 0.001;
+    tick.decay = 0.003;
+    track.Add(tick);
+    return track;
+}
+
+SoundTrack NotAdjacent() {
+    SoundTrack track(0.32);
+    // "Uh-uh": two short low notes, the second lower.
+    track.Add(Note(0.0, 0.11, 57, kReed, 0.08));
+    track.Add(Note(0.16, 0.15, 53, kReed, 0.1));
+    return track;
+}
+
+SoundTrack NoRow() {
+    SoundTrack track(0.3);
+    Tone buzz;
+    buzz.length = 0.3;
+    buzz.frequency = 110.0;
+    buzz.endFrequency = 98.0;
+    buzz.attack = 0.01;
+    buzz.decay = 0.18;
+    buzz.partials = {1.0, 0.0, 0.5, 0.0, 0.3, 0.0, 0.18, 0.0, 0.1}; // square-like, dulled
+    track.Add(buzz);
+    return track;
+}
+
+SoundTrack Swap() {
+    SoundTrack track(0.28);
+    Noise rise;
+    rise.length = 0.15;
+    rise.cutoff = 500.0;
+    rise.endCutoff = 2600.0;
+    rise.resonance = 2.0;
+    rise.attack = 0.12;
+    track.Add(rise);
+    Noise fall;
+    fall.start = 0.12;
+    fall.length = 0.16;
+    fall.cutoff = 2600.0;
+    fall.endCutoff = 700.0;
+    fall.resonance = 2.0;
+    fall.attack = 0.02;
+    fall.decay = 0.06;
+    fall.seed = 2;
+    track.Add(fall);
+    return track;
+}
+
+SoundTrack Vanish() {
+    SoundTrack track(0.09);
+    Tone pop;
+    pop.length = 0.09;
+    pop.frequency = 1100.0;
+    pop.endFrequency = 260.0;
+    pop.attack = 0.001;
+    pop.decay = 0.025;
+    pop.partials = kSoft;
+    track.Add(pop);
+    Noise burst;
+    burst.length = 0.015;
+    burst.cutoff = 2500.0;
+    burst.gain = 0.3;
+    burst.attack = 0.001;
+    burst.decay = 0.004;
+    track.Add(burst);
+    return track;
+}
+
+SoundTrack Fall() {
+    SoundTrack track(0.42);
+    // Taps that come quicker as the items settle.
+    const std::array<double, 6> taps{0.0, 0.08, 0.15, 0.21, 0.26, 0.30};
+    const std::array<int, 6> pitches{74, 71, 76, 72, 69, 67};
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        Tone tap =
+            Note(taps[i], 0.1, pitches[i], kSoft, 0.018, 1.0 - 0.08 * static_cast<double>(i));
+        tap.endFrequency = tap.frequency * 0.8;
+        tap.attack = 0.002;
+        track.Add(tap);
+        Noise thud;
+        thud.start = taps[i];
+        thud.length = 0.03;
+        thud.cutoff = 900.0;
+        thud.gain = 0.4;
+        thud.attack = 0.001;
+        thud.decay = 0.008;
+        thud.seed = 10 + i;
+        track.Add(thud);
+    }
+    return track;
+}
+
+// A cackle: nasal syllables that wobble down (or up) in pitch.
+SoundTrack Cackle(const std::vector<int>& syllables, double spacing, double lastLength) {
+    const double total = spacing * static_cast<double>(syllables.size() - 1) + lastLength;
+    SoundTrack track(total);
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        const bool last = i + 1 == syllables.size();
+        Tone syllable = Note(spacing * static_cast<double>(i), last ? lastLength : spacing * 0.8,
+                             syllables[i], {0.6, 1.0, 0.8, 0.5, 0.35, 0.2, 0.1}, 0.0);
+        syllable.endFrequency = syllable.frequency * (last ? 0.7 : 0.9);
+        syllable.attack = 0.008;
+        syllable.decay = last ? 0.12 : 0.04;
+        syllable.vibratoRate = 28.0;
+        syllable.vibratoDepth = 0.03;
+        track.Add(syllable);
+    }
+    return track;
+}
+
+SoundTrack Make(int number) {
+    switch (number) {
+    case 1:
+        return Startup();
+    case 2:
+        return Exit();
+    case 3:
+        return NewGame();
+    case 4:
+        return GameOver();
+    case 5:
+        return LevelStart();
+    case 6:
+        return LevelDone();
+    case 7:
+        return Click(1500.0);
+    case 8:
+        return Click(950.0);
+    case 9:
+        return NotAdjacent();
+    case 10:
+        return NoRow();
+    case 11:
+        return Swap();
+    case 12:
+        return Vanish();
+    case 13:
+        return Fall();
+    case 14:
+        return Cackle({74, 72, 73, 71, 72, 70}, 0.085, 0.2);
+    case 15:
+        return Cackle({65, 67, 69, 72, 76}, 0.1, 0.32);
+    default:
+        throw std::out_of_range("no sound effect with this number");
+    }
+}
+
+} // namespace
+
+SoundTrack SoundEffect(int number) {
+    SoundTrack track = Make(number);
+    track.Finish(kPeakDecibels);
+    return track;
+}
+
+void WriteSoundEffects(const std::string& folder) {
+    for (int number = 1; number <= kSoundEffectCount; ++number) {
+        WriteWav16(SoundEffect(number), NumberedFile(folder, number, "wav"));
+    }
+}
+
+} // namespace zandrel::resgen
