@@ -10,20 +10,25 @@ record=$(tail -n1 <<<"$expected")
 cell_x() { echo $((10 + 13 + 40 * ($1 - 1) + 15)); }
 cell_y() { echo $((99 + 13 + 40 * ($1 - 1) + 15)); }
 
+# A quick game: the animation pauses follow the settings' speed.
+printf '[Zandrel Options]\nNormalSpeed=40\nMusic=0\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 start_game
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key F2
-announcement=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | grep -v "^$window$" | head -n1) ||
-    fail "no level announcement"
-xdotool windowfocus --sync "$announcement" 2>/dev/null || true
-xdotool key --window "$announcement" Return
+# The level announcement is a second window with the game's title.
+for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name '^Zandrel 2\.0$' | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --name '^Zandrel 2\.0$' | wc -l)" -ge 2 ] || fail "no level announcement"
+xdotool key Return
 sleep 0.5
 
 click_at "$(cell_x "$col1")" "$(cell_y "$row1")"
 sleep 0.2
 click_at "$(cell_x "$col2")" "$(cell_y "$row2")"
-sleep 2 # the cascade plays its pauses
+sleep 1 # the cascade plays its pauses
 
 saved="$work/first.zdl"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
