@@ -1,0 +1,75 @@
+#pragma once
+// The level music: one piece at a time on SDL2_mixer's music stream (MP3
+// through mpg123, MIDI through FluidSynth), with the operations the game uses
+// of a media player and its end-of-playback notification.
+//
+// SDL2_mixer has a single music stream, so the program has one MusicPlayer.
+// It must be destroyed before the AudioDevice.
+
+#include "AudioDevice.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct _Mix_Music;
+
+namespace zandrel::platform {
+
+enum class MusicMode { NotOpen, Open, Playing, Stopped };
+
+class MusicPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MusicPlayer(AudioDevice& device, QObject* parent = nullptr);
+    ~MusicPlayer() override;
+
+    // Closes what is open (any music stops) and loads the piece. A piece that
+    // cannot be read or loaded throws std::runtime_error with the reason, also
+    // a damaged MIDI file, which the synthesiser would play as silence.
+    // Without a sound device nothing is loaded and the player plays silence.
+    void Open(const QString& path);
+    // Asks for one Notify when the playback started by the next Play ends.
+    void SetNotify(bool notify);
+    // Starts the open piece and returns at once; a piece that has played to
+    // its end starts again from its beginning.
+    void Play();
+    // Stops the music and closes the piece.
+    void Close();
+    MusicMode Mode() const;
+
+signals:
+    // A playback that asked for notification has ended: normally, or cut
+    // off by Close. One cut off by Open, which replaces the piece, reports
+    // nothing.
+    void Notify(bool endedNormally);
+
+private:
+    struct FreeMusic {
+        void operator()(_Mix_Music* music) const;
+    };
+
+    // SDL2_mixer's end-of-music hook: runs on the audio thread, or inside
+    // Mix_HaltMusic with the audio lock held; it only queues the report.
+    static void MusicFinished();
+    void PlaybackEnded(unsigned playback, bool endedNormally);
+    void Load(const QString& path);
+    void Halt();
+
+    AudioDevice& device_;
+    QByteArray bytes_; // what music_ plays from; freed after it
+    std::unique_ptr<_Mix_Music, FreeMusic> music_;
+    bool open_ = false;
+    bool started_ = false;
+    bool notifyRequested_ = false;
+    unsigned notifyingPlayback_ = 0; // 0: no playback waits for its report
+    // A MIDI piece's own length: the synthesiser would add seconds of silence.
+    std::optional<double> midiSeconds_;
+    int musicEnd_ = 0; // SDL's timer that ends a MIDI piece
+};
+
+} // namespace zandrel::platform

@@ -1,0 +1,80 @@
+#include "SoundEffects.h"
+#include "TempMediaFolder.h"
+#include "ToneWave.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace zandrel::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class SoundEffectsTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(device_.Available()) << "SDL_AUDIODRIVER=dummy expected"; }
+
+    QString Tone(const QString& name, int milliseconds) {
+        return folder_.Write(name, ToneWave(440, milliseconds));
+    }
+
+    test::TempMediaFolder folder_;
+    AudioDevice device_;
+    SoundEffects effects_{device_};
+};
+
+TEST_F(SoundEffectsTest, ANewEffectCutsOffTheOnePlaying) {
+    const QString longTone = Tone("long.wav", 1500);
+    const QString shortTone = Tone("short.wav", 100);
+    effects_.Play(longTone, false);
+    EXPECT_TRUE(effects_.Playing());
+    effects_.Play(shortTone, false);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(effects_.Playing()) << "the long effect still sounds";
+}
+
+TEST_F(SoundEffectsTest, WaitingReturnsWhenTheEffectHasPlayed) {
+    const QString tone = Tone("tone.wav", 300);
+    const auto start = Clock::now();
+    effects_.Play(tone, true);
+    const auto waited = Clock::now() - start;
+    EXPECT_FALSE(effects_.Playing());
+    EXPECT_GE(waited, 280ms);
+    EXPECT_LT(waited, 800ms);
+}
+
+TEST_F(SoundEffectsTest, WithoutWaitingReturnsAtOnceAndPlaysOn) {
+    effects_.Play(Tone("tone.wav", 300), false);
+    EXPECT_TRUE(effects_.Playing());
+}
+
+TEST_F(SoundEffectsTest, TheSameEffectAgainStartsAgain) {
+    const QString pop = Tone("pop.wav", 200);
+    effects_.Play(pop, false);
+    std::this_thread::sleep_for(150ms);
+    effects_.Play(pop, false);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(effects_.Playing()) << "the second pop ended with the first";
+}
+
+TEST_F(SoundEffectsTest, AMissingFileBeepsWithoutWaiting) {
+    for (const bool wait : {false, true}) {
+        effects_.Play(folder_.PathOf("missing.wav"), wait);
+        EXPECT_TRUE(effects_.Playing()) << "no beep, wait " << wait;
+        std::this_thread::sleep_for(250ms);
+    }
+}
+
+TEST_F(SoundEffectsTest, AFileThatIsNoWaveIsIgnored) {
+    for (const QByteArray& bytes : {QByteArray("RIFF....WAVEjunk"), QByteArray()}) {
+        const QString broken = folder_.Write("broken.wav", bytes);
+        effects_.Play(broken, true);
+        EXPECT_FALSE(effects_.Playing());
+    }
+}
+
+} // namespace
+} // namespace zandrel::platform
