@@ -1,0 +1,81 @@
+#include "AudioDevice.h"
+#include "JpegImage.h"
+#include "MusicPlayer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace zandrel::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What the window's creation waits for: the device opens on its own thread.
+void CreateAudioDevice(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto device = std::make_unique<AudioDevice>();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        device.reset(); // waits for the open and closes: not part of the figure
+    }
+}
+BENCHMARK(CreateAudioDevice)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void OpenAudioDevice(benchmark::State& state) {
+    for (auto _ : state) {
+        AudioDevice device;
+        benchmark::DoNotOptimize(device.Available());
+    }
+}
+BENCHMARK(OpenAudioDevice)->Unit(benchmark::kMillisecond);
+
+// A MIDI piece builds its own synthesiser and loads the soundfont.
+void OpenMidiPiece(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("01.mid");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromHex("4d546864000000060000000101e04d54726b0000000d00903c6483"
+                                   "60903c0000ff2f00"));
+    file.close();
+    AudioDevice device;
+    MusicPlayer player(device);
+    for (auto _ : state)
+        player.Open(path);
+}
+BENCHMARK(OpenMidiPiece)->Unit(benchmark::kMillisecond);
+
+void DecodeBackground(benchmark::State& state) {
+    QImage picture(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "JPG")) {
+        state.SkipWithError("no JPEG writer");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeJpeg(jpeg));
+}
+BENCHMARK(DecodeBackground)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zandrel::platform
+
+int main(int argc, char** argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0); // measure without sound hardware unless told
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
