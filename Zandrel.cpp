@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 
     zandrel::InitSettingsFileName();
-    zandrel::TFormMain form({zandrel::platform::ResourceFolder(),
+    zandrel::TFormMain form({zandrel::platform::ExecutableFolder(),
                              zandrel::HighScoreFileName(QCoreApplication::applicationFilePath()),
                              zandrel::SettingsFileName()});
     form.show();

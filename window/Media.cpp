@@ -1,17 +1,102 @@
-// Sound effects, the level's music and its background picture.
+// Sound effects, the level's music and its background picture. The Sound
+// option is the game's master switch: with it off the game is silent, the
+// music included.
 
+#include "EventLoop.h"
+#include "JpegImage.h"
+#include "MediaLists.h"
+#include "PictureFit.h"
 #include "UFormMain.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
 
 namespace zandrel {
 
-void TFormMain::PlaySnd(Sound, bool) {}
+namespace {
 
-void TFormMain::ShowBackground() {}
+// The hourglass while a piece of music opens, restored on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
-void TFormMain::PlayMusic() {}
+} // namespace
 
-void TFormMain::StopMusic() {}
+void TFormMain::PlaySnd(Sound sound, bool wait) {
+    effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait);
+}
+
+void TFormMain::ShowBackground() {
+    if (!game_.Playing)
+        return;
+    const QString path = platform::FileForLevel(BackgroundFiles, game_.State.Level);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        ImgGame_->hide();
+        return;
+    }
+    const QImage picture = platform::DecodeJpegFile(path);
+    // Scaled to fit the square without distortion, centred, sharp on dense screens.
+    const qreal density = devicePixelRatioF();
+    const QRect fitted = platform::FitCentred(picture.size(), ImgGame_->size());
+    QPixmap shown = QPixmap::fromImage(picture.scaled(fitted.size() * density, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(density);
+    ImgGame_->setPixmap(shown);
+    ImgGame_->show();
+}
+
+void TFormMain::PlayMusic() {
+    if (!IsOptionOn(Option::Sound))
+        return;
+    const QString path = platform::FileForLevel(MusicFiles, game_.State.Level);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    WaitCursor hourglass;
+    music_.Open(path);
+    music_.SetNotify(true);
+    music_.Play();
+}
+
+void TFormMain::StopMusic() {
+    const platform::MusicMode mode = music_.Mode();
+    if (mode == platform::MusicMode::Playing || mode == platform::MusicMode::Open)
+        music_.Close();
+}
+
+void TFormMain::MediaPlayer1Notify(bool endedNormally) {
+    // The level's music repeats for as long as the level runs.
+    if (endedNormally && game_.GaugeProgress < GaugeMax) {
+        music_.SetNotify(true);
+        music_.Play();
+    }
+}
+
+void TFormMain::ActMusicExecute() {
+    if (IsOptionOn(Option::Music) && game_.Playing)
+        PlayMusic();
+    else
+        StopMusic();
+}
+
+void TFormMain::ActBackgroundExecute() {
+    if (IsOptionOn(Option::Background))
+        ShowBackground();
+    else
+        ImgGame_->hide();
+    UpdateControls();
+}
+
+void TFormMain::ActSoundExecute() {
+    if (IsOptionOn(Option::Sound) && IsOptionOn(Option::Music) && game_.Playing)
+        PlayMusic();
+    else if (!IsOptionOn(Option::Sound))
+        StopMusic();
+}
 
 } // namespace zandrel

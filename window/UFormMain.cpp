@@ -3,6 +3,7 @@
 #include "UFormMain.h"
 
 #include "HandlerGuard.h"
+#include "MediaLists.h"
 #include "Pictures.h"
 #include "SystemColours.h"
 #include "UKestrum.h"
@@ -97,6 +98,10 @@ void TFormMain::FormCreate() {
     SetAppTitle(Caption);
     QApplication::setApplicationDisplayName(Caption);
     FaceNames = FaceNameList::BuiltIn();
+    const platform::MediaLists media = platform::LoadResourceLists(files_.ExecutableFolder);
+    SoundFiles = media.SoundFiles;
+    MusicFiles = media.MusicFiles;
+    BackgroundFiles = media.BackgroundFiles;
     game_.Playing = false;
     game_.Busy = false;
 
@@ -299,6 +304,12 @@ void TFormMain::BuildActions() {
     run(ActHighScores, &TFormMain::ActHighScoresExecute);
     run(ActFace, &TFormMain::ActFaceExecute);
     run(ActAbout, &TFormMain::ActAboutExecute);
+    run(ActSound, &TFormMain::ActSoundExecute);
+    run(ActMusic, &TFormMain::ActMusicExecute);
+    run(ActBackground, &TFormMain::ActBackgroundExecute);
+    connect(&music_, &platform::MusicPlayer::Notify, this, [this](bool endedNormally) {
+        platform::Guarded([this, endedNormally] { MediaPlayer1Notify(endedNormally); });
+    });
     connect(ActExit, &QAction::triggered, this, [this] { close(); });
 }
 

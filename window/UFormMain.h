@@ -7,6 +7,8 @@
 #include "FaceNameList.h"
 #include "Game.h"
 #include "HighScoreTable.h"
+#include "MusicPlayer.h"
+#include "SoundEffects.h"
 #include "Presentation.h"
 
 #include <QAction>
@@ -34,9 +36,12 @@ class ClickableLabel;
 // Where the game finds its resources and keeps its files, fixed before the
 // main window exists.
 struct GameFiles {
-    QString ResourceFolder; // face sets, sounds, music and pictures, with a trailing '/'
-    QString HighScoreFile;  // the .zsc file beside the executable
-    QString SettingsFile;   // the shared Kestrum.ini
+    QString ExecutableFolder; // with a trailing '/'; ZandrelRes lies beside the executable
+    QString HighScoreFile;    // the .zsc file beside the executable
+    QString SettingsFile;     // the shared Kestrum.ini
+
+    // Face sets, sounds, music and pictures, with a trailing '/'.
+    QString ResourceFolder() const { return ExecutableFolder + "ZandrelRes/"; }
 };
 
 class TFormMain : public QWidget, public Presentation {
@@ -96,6 +101,9 @@ public:
     FaceNameList FaceNames = FaceNameList::BuiltIn();
     HighScoreTable HighScores{};
     int FaceIndex = 0;
+    QStringList SoundFiles;
+    QStringList MusicFiles;
+    QStringList BackgroundFiles;
     QString LoadFileName; // the Load dialog's file name
     QString SaveFileName; // the Save dialog's file name
 
@@ -119,6 +127,11 @@ public:
     void ActHighScoresExecute();
     void ActFaceExecute();
     void ActAboutExecute();
+    void ActSoundExecute();
+    void ActMusicExecute();
+    void ActBackgroundExecute();
+    void MediaPlayer1Notify(bool endedNormally);
+    platform::MusicPlayer& MediaPlayer1() { return music_; }
     void GameItem11Click(CellImage* cell);
     void Timer1Timer();
 
@@ -149,6 +162,10 @@ private:
     void StopMusic();
 
     GameFiles files_;
+    // The audio device outlives the effects and the music player.
+    platform::AudioDevice audio_;
+    platform::SoundEffects effects_{audio_};
+    platform::MusicPlayer music_{audio_};
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};

@@ -1,11 +1,13 @@
 #include "FaceFixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
 namespace zandrel::test {
 
 FaceFixture::FaceFixture() {
+    QDir().mkpath(Folder());
     for (const char* name : {"Fancy", "Letter", "Number", "Shape"})
         WriteFace(QString::fromLatin1(name));
 }

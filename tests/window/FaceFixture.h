@@ -11,8 +11,10 @@ namespace zandrel::test {
 class FaceFixture {
 public:
     FaceFixture();
-    // The folder, with a trailing '/'.
-    QString Folder() const { return dir_.path() + "/"; }
+    // The folder that stands for the executable's, with a trailing '/'.
+    QString ExecutableFolder() const { return dir_.path() + "/"; }
+    // Its resource folder, with a trailing '/'.
+    QString Folder() const { return dir_.path() + "/ZandrelRes/"; }
     // The colour of a kind's picture in a face set.
     static QColor KindColour(const QString& faceName, int kind);
     static QColor KeyColour() { return QColor(255, 0, 255); }

@@ -17,11 +17,12 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
 }
 
 GameFiles TestFiles(const FaceFixture& faces, const QTemporaryDir& folder) {
-    return {faces.Folder(), folder.path() + "/Zandrel.zsc", folder.path() + "/Kestrum.ini"};
+    return {faces.ExecutableFolder(), folder.path() + "/Zandrel.zsc", folder.path() + "/Kestrum.ini"};
 }
 
 void FormTest::SetUp() {
     script_ = std::make_unique<platform::ScriptedAnswers>();
+    PrepareResources();
     form_ = std::make_unique<CountingForm>(TestFiles(faces_, files_));
     form_->ActSound->setChecked(false);
     form_->ActMusic->setChecked(false);

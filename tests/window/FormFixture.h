@@ -37,6 +37,8 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs before the window is made: a test adds its media files here.
+    virtual void PrepareResources() {}
 
     // Starts a new game and answers the level announcement.
     void StartGame();

@@ -1,0 +1,104 @@
+#include "FormFixture.h"
+#include "MidiFixtures.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+
+namespace zandrel::test {
+namespace {
+
+using platform::MusicMode;
+
+// A level's media: one short piece of music and one blue picture.
+class MediaTest : public FormTest {
+protected:
+    void PrepareResources() override {
+        QFile music(faces_.Folder() + "01.mid");
+        ASSERT_TRUE(music.open(QIODevice::WriteOnly));
+        music.write(MidiFile({MidiTrack().Note(0, 60, 240).Note(0, 64, 240).End(0)}));
+        music.close();
+        QImage picture(64, 48, QImage::Format_RGB888);
+        picture.fill(QColor(20, 40, 200));
+        ASSERT_TRUE(picture.save(faces_.Folder() + "01.jpg", "JPG", 95));
+    }
+    void SetUp() override {
+        FormTest::SetUp();
+        form_->ActSound->setChecked(true);
+        form_->ActMusic->setChecked(true);
+    }
+    MusicMode Mode() { return form_->MediaPlayer1().Mode(); }
+    bool BackgroundShown() const {
+        return form_->BackgroundImage()->isVisible() &&
+               !form_->BackgroundImage()->pixmap().isNull();
+    }
+};
+
+TEST_F(MediaTest, ALevelStartShowsItsPictureAndPlaysItsMusic) {
+    EXPECT_EQ(form_->MusicFiles.size(), 1);
+    EXPECT_EQ(form_->BackgroundFiles.size(), 1);
+    StartGame();
+    EXPECT_TRUE(BackgroundShown());
+    const QImage shown = form_->BackgroundImage()->pixmap().toImage();
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_LT(middle.red(), 60);
+    EXPECT_GT(middle.blue(), 150);
+    // 64 by 48 scaled to the 328 square: full width, centred height.
+    EXPECT_EQ(form_->BackgroundImage()->pixmap().deviceIndependentSize().toSize(),
+              QSize(328, 246));
+    EXPECT_EQ(Mode(), MusicMode::Playing);
+}
+
+TEST_F(MediaTest, MusicOptionStopsAndRestartsDuringAGame) {
+    StartGame();
+    form_->ActMusic->trigger();
+    EXPECT_NE(Mode(), MusicMode::Playing);
+    form_->ActMusic->trigger();
+    EXPECT_EQ(Mode(), MusicMode::Playing);
+}
+
+TEST_F(MediaTest, NothingPlaysOrShowsOutsideAGame) {
+    form_->ActMusic->trigger();
+    form_->ActMusic->trigger();
+    EXPECT_NE(Mode(), MusicMode::Playing);
+    form_->ActBackground->trigger();
+    form_->ActBackground->trigger();
+    EXPECT_FALSE(BackgroundShown());
+}
+
+TEST_F(MediaTest, BackgroundOptionHidesAtOnce) {
+    StartGame();
+    form_->ActBackground->trigger();
+    EXPECT_FALSE(form_->BackgroundImage()->isVisible());
+    form_->ActBackground->trigger();
+    EXPECT_TRUE(BackgroundShown());
+}
+
+TEST_F(MediaTest, SoundOffSilencesTheMusicToo) {
+    StartGame();
+    form_->ActSound->trigger();
+    EXPECT_NE(Mode(), MusicMode::Playing);
+    form_->ActSound->trigger();
+    EXPECT_EQ(Mode(), MusicMode::Playing);
+}
+
+TEST_F(MediaTest, ThePieceRepeatsWhileTheLevelRuns) {
+    StartGame();
+    int ends = 0;
+    QObject::connect(&form_->MediaPlayer1(), &platform::MusicPlayer::Notify, form_.get(),
+                     [&ends](bool endedNormally) { ends += endedNormally ? 1 : 0; });
+    EXPECT_TRUE(WaitFor([&] { return ends >= 1; }, 3000));
+    EXPECT_EQ(Mode(), MusicMode::Playing) << "played again from its beginning";
+}
+
+TEST_F(MediaTest, GameOverStopsTheMusic) {
+    StartGame();
+    script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
+    form_->EndGame();
+    EXPECT_NE(Mode(), MusicMode::Playing);
+    EXPECT_FALSE(form_->BackgroundImage()->isVisible());
+}
+
+} // namespace
+} // namespace zandrel::test
