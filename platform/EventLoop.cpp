@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QWidget>
 
 #include <chrono>
 #include <thread>
@@ -12,10 +11,8 @@ namespace zandrel::platform {
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Pause(int milliseconds) {
-    // Paint what is pending without handling any input.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->repaint();
+    // Paint what is pending (only the parts that changed) without handling
+    // any input, so the screen is current during the pause.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::ExcludeSocketNotifiers);
     if (milliseconds > 0)

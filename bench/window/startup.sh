@@ -33,7 +33,11 @@ measure() {
             before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
             idle+=("$((after - before))")
         fi
-        kill "$pid"; wait "$pid" 2>/dev/null || true
+        kill "$pid"
+        # Gone, or a zombie nobody has reaped yet.
+        while [ -e "/proc/$pid" ] && ! grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; do
+            sleep 0.05
+        done
     done
     echo "$(printf '%s\n' "${starts[@]}" | median) $(printf '%s\n' "${rss[@]}" | median) $(printf '%s\n' "${idle[@]}" | median)"
 }
