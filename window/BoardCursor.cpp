@@ -37,7 +37,9 @@ void BoardCursor::Step(int rows, int columns) {
     MoveTo(std::clamp(row_ + rows, 1, BoardSide), std::clamp(column_ + columns, 1, BoardSide));
 }
 
-void BoardCursor::ShowFrame() { frame_->setVisible(keyboardInUse_ && board_->isEnabled()); }
+void BoardCursor::ShowFrame() {
+    frame_->setVisible(keyboardInUse_ && board_->isEnabled());
+}
 
 bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == board_) {
