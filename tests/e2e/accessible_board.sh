@@ -7,10 +7,15 @@ source "$(dirname "$0")/xsession.sh" "$1"
 reader="$(dirname "$0")/read_accessible.py"
 
 # A private session bus; it starts the accessibility bus launcher on demand.
-dbus-daemon --session --fork --nopidfile --print-address=4 --print-pid=5 \
-    4>"$work/bus-address" 5>"$work/bus-pid" 2>"$work/dbus.log"
+dbus-daemon --session --nofork --nopidfile --print-address=4 \
+    4>"$work/bus-address" 2>"$work/dbus.log" &
+background_pids+=("$!")
+for _ in $(seq 100); do
+    [ -s "$work/bus-address" ] && break
+    sleep 0.05
+done
+[ -s "$work/bus-address" ] || fail "no session bus"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
-background_pids+=("$(head -n1 "$work/bus-pid")")
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Bring up the accessibility bus before the game looks for it.
 timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
