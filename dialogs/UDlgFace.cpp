@@ -55,6 +55,8 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->move(20, 16);
     Label1->setBuddy(ListBox1);
+    // A list takes no name from its label: a screen reader is told it here.
+    ListBox1->setAccessibleName(QStringLiteral("Face name"));
 
     BtnAdd = AddButton("BtnAdd", "&Add");
     BtnEdit = AddButton("BtnEdit", "&Edit");

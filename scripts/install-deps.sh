@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    dbus at-spi2-core python3-dbus
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // The board view: 64 cell images that each remember the code they show, so
 // a redraw touches only the cells that changed.
 
+#include "CellSpeech.h"
 #include "FaceSet.h"
+#include "Readout.h"
 #include "UFormMain.h"
 
 #include <QLabel>
@@ -18,6 +20,10 @@ void TFormMain::ShowCell(int row, int column, std::uint8_t code) {
     CellImage* cell = FindCellImage(row, column);
     cell->SetPicture(code < ilItem.size() ? ilItem[code] : QPixmap());
     cell->SetTag(code);
+    // Only the words change here; Qt announces them when a screen reader listens.
+    const QString spoken = SpokenCell(row, column, code, *kindNames_);
+    cell->setAccessibleName(spoken);
+    cell->setAccessibleDescription(spoken);
     cell->repaint();
     ProcessMessages();
 }
@@ -43,8 +49,8 @@ void TFormMain::ClearBoardView() {
     ImgGame_->hide();
     game_.State.Board.fill(0);
     SyncBoardView();
-    txtLevel_->clear();
-    txtScore_->clear();
+    ShowReadout(txtLevel_, LevelTitle, {});
+    ShowReadout(txtScore_, ScoreTitle, {});
     game_.SetGauge(0);
     StopMusic();
 }
@@ -54,6 +60,7 @@ void TFormMain::SetBoardEnabled(bool enabled) { PnlScreen_->setEnabled(enabled);
 void TFormMain::LoadFace(const QString& faceName) {
     // All 25 pictures or none: the old face set stays when one file fails.
     ilItem = LoadFaceSet(files_.ResourceFolder(), faceName);
+    kindNames_ = &KindNamesOf(faceName);
 }
 
 } // namespace zandrel

@@ -1,5 +1,6 @@
 #include "CellImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,8 @@ CellImage::CellImage(int row, int column, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
+    // Only the cell under the board's cursor is a Tab stop (BoardCursor).
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void CellImage::SetPicture(const QPixmap& picture) { picture_ = picture; }
@@ -35,7 +38,21 @@ void CellImage::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (click)
-        emit Clicked(this);
+        Activate();
+}
+
+// Space and Enter click the cell; a held key clicks once. Everything else,
+// the arrow keys and the window's shortcuts included, goes on as usual.
+void CellImage::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            Activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace zandrel

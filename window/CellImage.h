@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the board: shows the bitmap of its code, keeps that code in its
-// Tag (-1 when it must be redrawn) and reports clicks.
+// Tag (-1 when it must be redrawn) and reports clicks. With the keyboard
+// focus, Space or Enter on it is the same click.
 
 #include <QPixmap>
 #include <QWidget>
@@ -18,6 +19,8 @@ public:
     void SetTag(int tag) { tag_ = tag; }
     // The picture drawn for the current code; a null pixmap draws nothing.
     void SetPicture(const QPixmap& picture);
+    // Clicks the cell as the player does: by mouse, key or assistive technology.
+    void Activate() { emit Clicked(this); }
 
 signals:
     void Clicked(zandrel::CellImage* cell);
@@ -26,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int row_;

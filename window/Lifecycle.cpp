@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "EventLoop.h"
 #include "HandlerGuard.h"
+#include "Readout.h"
 #include "Roman.h"
 #include "SavedGame.h"
 #include "UFormMain.h"
@@ -57,6 +58,7 @@ void TFormMain::ActStartExecute() {
         if (IsOptionOn(Option::Sound))
             PlaySnd(Sound::NewGame, true);
         game_.StartLevel();
+        boardCursor_->TakeFocus();
     });
 }
 
@@ -71,6 +73,7 @@ void TFormMain::CompleteLevel() {
                 std::to_string(game_.State.Disposed) + "\rAverage: " + std::to_string(average));
     if (game_.State.Level != LastLevel) {
         game_.StartLevel();
+        boardCursor_->TakeFocus();
         return;
     }
     game_.Playing = false;
@@ -85,7 +88,7 @@ void TFormMain::CompleteLevel() {
 
 void TFormMain::EndGame() {
     game_.Playing = false;
-    txtStatus_->setText(QStringLiteral("GAME OVER"));
+    ShowReadout(txtStatus_, StatusTitle, QStringLiteral("GAME OVER"), Announce::Always);
     if (IsOptionOn(Option::Sound))
         PlaySnd(Sound::GameOver, false);
     if (IsOptionOn(Option::Music))
@@ -142,6 +145,7 @@ void TFormMain::ActLoadAccept(const QString& path) {
     if (IsOptionOn(Option::Sound))
         PlaySnd(Sound::NewGame, true);
     ShowStatus("Game Loaded");
+    boardCursor_->TakeFocus();
     if (IsOptionOn(Option::Music))
         PlayMusic();
     SaveFileName = path;

@@ -1,6 +1,7 @@
 // The status line with its timed messages, the displays and the actions'
 // enabling rules.
 
+#include "Readout.h"
 #include "Roman.h"
 #include "UFormMain.h"
 
@@ -45,31 +46,32 @@ void TFormMain::UpdateControls() {
         return;
     SetPointSize(txtStatus_, 8);
     if (PnlScreen_->isEnabled()) {
-        txtLevel_->setText(QString::fromStdString(IntToRoman(game_.State.Level)));
-        txtScore_->setText(QLocale::system().toString(game_.State.Score));
+        ShowReadout(txtLevel_, LevelTitle, QString::fromStdString(IntToRoman(game_.State.Level)));
+        ShowReadout(txtScore_, ScoreTitle, QLocale::system().toString(game_.State.Score));
         QString status = QStringLiteral("Posibility: %1 - Hint: %2 - Item: %3")
                              .arg(game_.Possibilities.size())
                              .arg(game_.State.HintsLeft)
                              .arg(game_.State.ItemKinds);
         if (game_.State.TrickyCount > 0)
             status = QStringLiteral("%1 - Tricky: %2").arg(status).arg(game_.State.TrickyCount);
-        txtStatus_->setText(status);
+        ShowReadout(txtStatus_, StatusTitle, status);
     } else {
-        txtStatus_->setText(QStringLiteral("Press F2 to start"));
+        ShowReadout(txtStatus_, StatusTitle, QStringLiteral("Press F2 to start"));
     }
 }
 
 void TFormMain::ShowStatus(const std::string& text) {
     Timer1.stop();
     SetPointSize(txtStatus_, 10);
-    txtStatus_->setText(QString::fromStdString(text));
+    ShowReadout(txtStatus_, StatusTitle, QString::fromStdString(text), Announce::Always);
     Timer1.start();
 }
 
 void TFormMain::ShowGrade(std::uint8_t n) {
     Timer1.stop();
     SetPointSize(txtStatus_, 10);
-    txtStatus_->setText(QString::fromLatin1(GradeMessages[n > 9 ? 9 : n]));
+    ShowReadout(txtStatus_, StatusTitle, QString::fromLatin1(GradeMessages[n > 9 ? 9 : n]),
+                Announce::Always);
     txtStatus_->repaint();
     Timer1.start();
 }

@@ -2,6 +2,9 @@
 
 #include "UFormMain.h"
 
+#include "CellAccessible.h"
+#include "Readout.h"
+
 #include "HandlerGuard.h"
 #include "MediaLists.h"
 #include "Pictures.h"
@@ -104,6 +107,7 @@ void TFormMain::FormCreate() {
     BackgroundFiles = media.BackgroundFiles;
     game_.Playing = false;
     game_.Busy = false;
+    InstallCellAccessibility();
 
     Bevel2_ = new QFrame(this);
     Bevel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -130,6 +134,7 @@ void TFormMain::BuildCaption() {
     icon->setObjectName(QStringLiteral("Image2"));
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
     icon->setGeometry(8, 8, 32, 32);
+    icon->setAccessibleName(Caption);
 
     auto captionLabel = [this](const QString& name, const QString& text, const QPoint& at,
                                bool bold) {
@@ -165,9 +170,11 @@ void TFormMain::BuildCaption() {
     };
     QToolButton* minimize = captionButton(QStringLiteral("BtnMinimize"), MinimizeGlyph(),
                                           QStringLiteral("Minimize"), 447);
+    minimize->setAccessibleName(minimize->toolTip());
     connect(minimize, &QToolButton::clicked, this, [this] { showMinimized(); });
     QToolButton* close = captionButton(QStringLiteral("BtnClose"), CloseGlyph(),
                                        QStringLiteral("Close"), 463);
+    close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, [this] { this->close(); });
 }
 
@@ -186,6 +193,7 @@ void TFormMain::BuildStatusAndBoard() {
     PnlScreen_ = LoweredPanel(this, {10, 99, 336, 336}, QStringLiteral("PnlScreen"));
     Paint(PnlScreen_, QPalette::Window, colours::AppWorkSpace());
     PnlScreen_->setEnabled(false);
+    PnlScreen_->setAccessibleName(QStringLiteral("Board"));
 
     ImgGame_ = new QLabel(PnlScreen_);
     ImgGame_->setObjectName(QStringLiteral("ImgGame"));
@@ -202,6 +210,7 @@ void TFormMain::BuildStatusAndBoard() {
             });
             cells_[CellIndex(row, column)] = cell;
         }
+    boardCursor_ = new BoardCursor(PnlScreen_, cells_);
 }
 
 void TFormMain::BuildDisplays() {
@@ -243,6 +252,7 @@ void TFormMain::BuildDisplays() {
     Gauge1_->setTextVisible(false);
     Gauge1_->setRange(0, GaugeMax);
     Gauge1_->setValue(0);
+    Gauge1_->setAccessibleName(QStringLiteral("Progress"));
     Gauge1_->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 1px solid %2; }"
                                           "QProgressBar::chunk { background: %2; }")
                                .arg(colours::Highlight().name(), colours::HighlightText().name()));
@@ -358,8 +368,8 @@ void TFormMain::FormShow() {
         LoadFace(FaceNames.At(FaceIndex));
         ClearBoardView();
         UpdateControls();
-        txtLevel_->clear();
-        txtScore_->clear();
+        ShowReadout(txtLevel_, LevelTitle, {});
+        ShowReadout(txtScore_, ScoreTitle, {});
     });
 }
 

@@ -3,10 +3,12 @@
 // line, the board, the level, score and progress displays, the game's tool
 // bar and the options. It owns the live game and shows it.
 
+#include "BoardCursor.h"
 #include "CellImage.h"
 #include "FaceNameList.h"
 #include "Game.h"
 #include "HighScoreTable.h"
+#include "KindNames.h"
 #include "MusicPlayer.h"
 #include "SoundEffects.h"
 #include "Presentation.h"
@@ -113,6 +115,7 @@ public:
     QProgressBar* Gauge() const { return Gauge1_; }
     QWidget* BoardPanel() const { return PnlScreen_; }
     QLabel* BackgroundImage() const { return ImgGame_; }
+    BoardCursor& Cursor() const { return *boardCursor_; }
 
     // Game commands, as their actions run them.
     void ActStartExecute();
@@ -161,6 +164,11 @@ private:
     void ShowHighScoreList();
     void StopMusic();
 
+    // The titles the status line and the displays are read with.
+    static constexpr const char* StatusTitle = "Status";
+    static constexpr const char* LevelTitle = "Level";
+    static constexpr const char* ScoreTitle = "Score";
+
     GameFiles files_;
     // The audio device outlives the effects and the music player.
     platform::AudioDevice audio_;
@@ -169,6 +177,8 @@ private:
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};
+    const KindNameTable* kindNames_ = &KindNamesOf({}); // of the face set on screen
+    BoardCursor* boardCursor_ = nullptr;
 
     QFrame* Bevel2_ = nullptr;
     QFrame* PnlCaption_ = nullptr;

@@ -17,11 +17,7 @@ sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key F2
 # The level announcement is a second window with the game's title.
-for _ in $(seq 100); do
-    [ "$(xdotool search --onlyvisible --name '^Zandrel 2\.0$' | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --name '^Zandrel 2\.0$' | wc -l)" -ge 2 ] || fail "no level announcement"
+wait_for_second_window "level announcement"
 xdotool key Return
 sleep 0.5
 

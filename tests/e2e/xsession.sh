@@ -13,8 +13,10 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 game_pid=""
+background_pids=() # further helpers a test starts, ended with the session
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    for pid in "${background_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -41,6 +43,28 @@ start_game() {
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1) ||
         fail "the main window did not appear"
+}
+
+# Counts the visible windows titled with the game's name: the main window,
+# and a message box above it.
+game_windows() { xdotool search --onlyvisible --name '^Zandrel 2\.0$' 2>/dev/null | wc -l; }
+
+# Waits up to ten seconds for a message box over the main window.
+wait_for_second_window() {
+    for _ in $(seq 100); do
+        [ "$(game_windows)" -ge 2 ] && return 0
+        sleep 0.1
+    done
+    fail "no $1"
+}
+
+# Waits up to ten seconds until the main window is alone again.
+wait_for_one_window() {
+    for _ in $(seq 100); do
+        [ "$(game_windows)" -le 1 ] && return 0
+        sleep 0.1
+    done
+    fail "waited in vain for $1"
 }
 
 # The window's position and size as X Y WIDTH HEIGHT.

@@ -23,7 +23,7 @@ GameFiles TestFiles(const FaceFixture& faces, const QTemporaryDir& folder) {
 void FormTest::SetUp() {
     script_ = std::make_unique<platform::ScriptedAnswers>();
     PrepareResources();
-    form_ = std::make_unique<CountingForm>(TestFiles(faces_, files_));
+    form_ = MakeForm(TestFiles(faces_, files_));
     form_->ActSound->setChecked(false);
     form_->ActMusic->setChecked(false);
     form_->show();

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QTemporaryDir>
 
@@ -39,6 +40,10 @@ protected:
     void TearDown() override;
     // Runs before the window is made: a test adds its media files here.
     virtual void PrepareResources() {}
+    // Makes the window; a test may make a subclass that records more.
+    virtual std::unique_ptr<CountingForm> MakeForm(GameFiles files) {
+        return std::make_unique<CountingForm>(std::move(files));
+    }
 
     // Starts a new game and answers the level announcement.
     void StartGame();

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A screen reader's view of the board: with a session bus and the
+# accessibility bus, the game's accessible tree is read over D-Bus. After F2
+# and the level announcement, the top-left cell is read with its place and
+# its item's name; selected with the keyboard, its name says so.
+source "$(dirname "$0")/xsession.sh" "$1"
+reader="$(dirname "$0")/read_accessible.py"
+
+# A private session bus; it starts the accessibility bus launcher on demand.
+dbus-daemon --session --nofork --nopidfile --print-address=4 \
+    4>"$work/bus-address" 2>"$work/dbus.log" &
+background_pids+=("$!")
+for _ in $(seq 100); do
+    [ -s "$work/bus-address" ] && break
+    sleep 0.05
+done
+[ -s "$work/bus-address" ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Bring up the accessibility bus before the game looks for it.
+timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null || fail "no accessibility bus"
+
+printf '[Zandrel Options]\nMusic=0\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
+start_game
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key F2
+wait_for_second_window "level announcement"
+xdotool key Return
+wait_for_one_window "the level announcement to close"
+
+# The first board of level 1 has kind 5 at row 1, column 1: cyan in every
+# face set, a hexagon in the Fancy set the game starts with.
+plain="Row 1, column 1: cyan hexagon"
+name=$(timeout 30 "$reader" Zandrel "Row 1, column 1:" "$plain") ||
+    fail "row 1, column 1 is read as \"$name\", wanted \"$plain\""
+
+# The keyboard cursor starts on that cell; the arrows stop at the edges.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Up Left space
+selected="$plain, selected"
+name=$(timeout 30 "$reader" Zandrel "Row 1, column 1:" "$selected") ||
+    fail "after Space, row 1, column 1 is read as \"$name\", wanted \"$selected\""
+echo "accessible board: ok"
