@@ -18,3 +18,9 @@ click_at $((10 + 463 + 7)) $((10 + 3 + 7))
 wait_for_exit
 [ -f "$XDG_CONFIG_HOME/Kestrum.ini" ] || fail "closing wrote no settings"
 echo "window opens, shows and closes: ok"
+
+# The desktop ending the game (logout, kill) ends it at once.
+start_game
+kill -TERM "$game_pid"
+wait_for_exit
+echo "ends on SIGTERM: ok"
