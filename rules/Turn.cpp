@@ -1,6 +1,7 @@
 // The player's turn: a first click selects an item, a second click on a
 // neighbour asks for a swap, which is played only if it makes a run.
 
+#include "BusyScope.h"
 #include "Game.h"
 
 #include <cstdlib>
@@ -8,18 +9,6 @@
 namespace zandrel {
 
 namespace {
-
-// Clears the busy flag on every way out of a click, exceptions included.
-class BusyScope {
-public:
-    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& busy_;
-};
 
 bool Adjacent(TPoint a, TPoint b) {
     return (a.Y == b.Y && std::abs(a.X - b.X) == 1) || (a.X == b.X && std::abs(a.Y - b.Y) == 1);

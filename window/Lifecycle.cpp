@@ -1,6 +1,7 @@
 // Everything that begins, ends, steps back, stores, restores or closes a
 // game, and the player's clicks on the board.
 
+#include "BusyScope.h"
 #include "Dialogs.h"
 #include "EventLoop.h"
 #include "HandlerGuard.h"
@@ -19,19 +20,6 @@ namespace {
 const QString ZdlFilter = QStringLiteral("Zandrel files (*.zdl)");
 const QString ZdlExtension = QStringLiteral("zdl");
 
-// Marks the game busy while a command runs, so board clicks and other game
-// commands wait until it is over.
-class CommandScope {
-public:
-    explicit CommandScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~CommandScope() { busy_ = false; }
-    CommandScope(const CommandScope&) = delete;
-    CommandScope& operator=(const CommandScope&) = delete;
-
-private:
-    bool& busy_;
-};
-
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
@@ -39,7 +27,8 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 void TFormMain::RunGameCommand(const std::function<void()>& command) {
     if (game_.Busy)
         return;
-    CommandScope scope(game_.Busy);
+    // Board clicks and other game commands wait until this one is over.
+    BusyScope scope(game_.Busy);
     command();
 }
 

@@ -11,7 +11,7 @@
 
 namespace zandrel {
 
-void TFormMain::ReadSettings() {
+SettingsValues TFormMain::CurrentSettings() const {
     SettingsValues current;
     current.Left = x();
     current.Top = y();
@@ -23,8 +23,12 @@ void TFormMain::ReadSettings() {
     current.FaceIndex = FaceIndex;
     current.LastFileName = LoadFileName;
     current.NormalSpeed = Timer1.interval();
+    return current;
+}
 
-    const SettingsValues read = zandrel::ReadSettings(files_.SettingsFile, AppTitle(), current);
+void TFormMain::ReadSettings() {
+    const SettingsValues read =
+        zandrel::ReadSettings(files_.SettingsFile, AppTitle(), CurrentSettings());
     move(read.Left, read.Top);
     // Setting the checked states runs no option's handler.
     ActBackground->setChecked(read.Background);
@@ -40,17 +44,7 @@ void TFormMain::ReadSettings() {
 
 void TFormMain::SaveSettings() {
     SaveHighScores(files_.HighScoreFile, HighScores);
-    SettingsValues values;
-    values.Left = x();
-    values.Top = y();
-    values.Background = ActBackground->isChecked();
-    values.Sound = ActSound->isChecked();
-    values.Music = ActMusic->isChecked();
-    values.FastMovement = ActFastMovement->isChecked();
-    values.FaceNames = FaceNames;
-    values.FaceIndex = FaceIndex;
-    values.LastFileName = LoadFileName;
-    WriteSettings(files_.SettingsFile, AppTitle(), values);
+    WriteSettings(files_.SettingsFile, AppTitle(), CurrentSettings());
 }
 
 void TFormMain::OfferHighScore() {

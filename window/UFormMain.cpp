@@ -23,7 +23,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <algorithm>
 #include <utility>
 
 namespace zandrel {
@@ -34,7 +33,7 @@ constexpr int DesignedLeft = 191;
 constexpr int DesignedTop = 105;
 const QString Caption = QStringLiteral("Zandrel 2.0");
 const QString ContactAddress = QString::fromLatin1(KestrumContactEmail);
-const QString OwnershipNotice = QStringLiteral("(c) 2002-2003 ") + KestrumHolder;
+const QString OwnershipNotice = QStringLiteral("\u00A9 2002-2003 ") + KestrumHolder;
 
 QFont Tahoma(int pixelHeight, bool bold = false) {
     QFont font(QStringLiteral("Tahoma"));
@@ -65,9 +64,7 @@ QCheckBox* BoundCheckBox(QAction* action, QWidget* parent, const QRect& geometry
                          const QString& name) {
     auto* box = new QCheckBox(action->text(), parent);
     box->setObjectName(name);
-    // As designed, but never cutting off the caption in a wider font.
-    box->setGeometry(geometry.x(), geometry.y(),
-                     std::max(geometry.width(), box->sizeHint().width()), geometry.height());
+    box->setGeometry(geometry);
     box->setCursor(Qt::PointingHandCursor);
     box->setChecked(action->isChecked());
     box->setEnabled(action->isEnabled());
@@ -136,21 +133,22 @@ void TFormMain::BuildCaption() {
     icon->setGeometry(8, 8, 32, 32);
     icon->setAccessibleName(Caption);
 
-    auto captionLabel = [this](const QString& name, const QString& text, const QPoint& at,
+    // Fixed boxes, wide enough for a wider font than Tahoma: nothing here
+    // measures text, so the fonts load with the first paint, not before the
+    // window appears.
+    auto captionLabel = [this](const QString& name, const QString& text, const QRect& box,
                                bool bold) {
         auto* label = new ClickableLabel(text, PnlCaption_);
         label->setObjectName(name);
         label->setFont(Tahoma(11, bold));
         Paint(label, QPalette::WindowText, colours::CaptionText());
-        label->move(at);
-        label->adjustSize();
+        label->setGeometry(box);
         return label;
     };
-    captionLabel(QStringLiteral("Label1"), Caption, {48, 12}, true);
-    QLabel* notice = captionLabel(QStringLiteral("Label3"), OwnershipNotice, {48, 24}, false);
-    // The address follows the notice, further right where a wide font needs it.
+    captionLabel(QStringLiteral("Label1"), Caption, {48, 11, 180, 14}, true);
+    captionLabel(QStringLiteral("Label3"), OwnershipNotice, {48, 23, 184, 14}, false);
     ClickableLabel* contact = captionLabel(QStringLiteral("Label2"), "(" + ContactAddress + ")",
-                                           {std::max(234, notice->geometry().right() + 6), 24}, false);
+                                           {234, 23, 210, 14}, false);
     contact->setCursor(Qt::PointingHandCursor);
     connect(contact, &ClickableLabel::Clicked, this, [] {
         // A link the desktop cannot open does nothing visible.
@@ -346,10 +344,11 @@ void TFormMain::BuildToolBarAndOptions() {
         ++position;
     }
 
-    BoundCheckBox(ActFastMovement, PnlOptions_, {8, 28, 97, 17}, QStringLiteral("cbFastMovement"));
-    BoundCheckBox(ActBackground, PnlOptions_, {8, 48, 97, 17}, QStringLiteral("cbBackground"));
-    BoundCheckBox(ActSound, PnlOptions_, {8, 68, 53, 17}, QStringLiteral("cbSound"));
-    BoundCheckBox(ActMusic, PnlOptions_, {8, 88, 49, 17}, QStringLiteral("CheckBox1"));
+    // Wider than designed, so a font wider than Tahoma never cuts a caption.
+    BoundCheckBox(ActFastMovement, PnlOptions_, {8, 28, 120, 17}, QStringLiteral("cbFastMovement"));
+    BoundCheckBox(ActBackground, PnlOptions_, {8, 48, 120, 17}, QStringLiteral("cbBackground"));
+    BoundCheckBox(ActSound, PnlOptions_, {8, 68, 120, 17}, QStringLiteral("cbSound"));
+    BoundCheckBox(ActMusic, PnlOptions_, {8, 88, 120, 17}, QStringLiteral("CheckBox1"));
 }
 
 void TFormMain::FormShow() {

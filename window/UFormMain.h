@@ -10,6 +10,7 @@
 #include "HighScoreTable.h"
 #include "KindNames.h"
 #include "MusicPlayer.h"
+#include "Settings.h"
 #include "SoundEffects.h"
 #include "Presentation.h"
 
@@ -158,6 +159,7 @@ private:
     void RunGameCommand(const std::function<void()>& command);
     bool FormCloseQuery();
     void FormClose();
+    SettingsValues CurrentSettings() const;
     void ReadSettings();
     void SaveSettings();
     void OfferHighScore();

@@ -5,13 +5,7 @@ set -euo pipefail
 build=${1:-build}
 bin=$(realpath "$build/bin")
 runs=${RUNS:-10}
-work=$(mktemp -d /tmp/zandrel-bench.XXXXXX)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/xvfb.sh"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 unset windir
 mkdir -p "$XDG_CONFIG_HOME"
