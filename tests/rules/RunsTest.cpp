@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zandrel::test {
 namespace {
@@ -147,6 +148,58 @@ TEST(FindMoves, NoMoveGivesZeroEmptyListAndDisabledPanel) {
     EXPECT_EQ(game.Live.FindMoves(true), 0);
     EXPECT_TRUE(game.Live.Possibilities.empty());
     EXPECT_EQ(game.View.Only("board"), std::vector<std::string>{"board off"});
+}
+
+} // namespace
+} // namespace zandrel::test
+
+namespace zandrel::test {
+namespace {
+
+// The move search by its definition: every swap on a fresh copy.
+std::vector<std::string> MovesByDefinition(const TBoard& board) {
+    std::vector<std::string> moves;
+    auto add = [&](int row, int column, const char* word) {
+        moves.push_back(std::to_string(row) + "," + std::to_string(column) + "," + word);
+    };
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            if (c < 8) {
+                TBoard copy = board;
+                std::swap(At(copy, r, c), At(copy, r, c + 1));
+                if (IsInRun(copy, {c, r}))
+                    add(r, c + 1, "left");
+                if (IsInRun(copy, {c + 1, r}))
+                    add(r, c, "right");
+            }
+            if (r < 8) {
+                TBoard copy = board;
+                std::swap(At(copy, r, c), At(copy, r + 1, c));
+                if (IsInRun(copy, {c, r}))
+                    add(r + 1, c, "top");
+                if (IsInRun(copy, {c, r + 1}))
+                    add(r, c, "bottom");
+            }
+        }
+    return moves;
+}
+
+TEST(CountMoves, AgreesWithTheDefinitionOnRandomBoards) {
+    // Few kinds make equal neighbours and ready-made runs common.
+    GameRandom random;
+    random.Reseed(2024);
+    for (std::uint32_t kinds : {2u, 3u, 4u, 5u, 8u}) {
+        for (int trial = 0; trial < 400; ++trial) {
+            TBoard board{};
+            for (auto& cell : board)
+                cell = static_cast<std::uint8_t>(random.RandomBelow(kinds) + 1);
+            MoveList found;
+            const auto count = CountMoves(board, &found);
+            const auto expected = MovesByDefinition(board);
+            ASSERT_EQ(found, expected) << "kinds " << kinds << " trial " << trial;
+            ASSERT_EQ(count, static_cast<std::uint8_t>(expected.size()));
+        }
+    }
 }
 
 } // namespace
