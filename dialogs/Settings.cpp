@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -27,6 +28,14 @@ SectionNames SectionsFor(const QString& title) {
 
 std::string PathOf(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// A value of the file as text. Qt's plain UTF-8 conversion drops a leading
+// byte-order mark, which would change a name that begins with U+FEFF every
+// time it goes through the file.
+QString TextOf(const std::string& value) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 // The usable names of the comma text; a name that could not be a face set
@@ -55,13 +64,13 @@ SettingsValues ReadSettings(const QString& path, const QString& title,
     values.Music = file.ReadBool(section.Options, "Music", current.Music);
     values.FastMovement = file.ReadBool(section.Options, "FastMovement", current.FastMovement);
     if (const auto names = file.ReadString(section.Options, "FaceNames"))
-        values.FaceNames = FaceNamesFrom(QString::fromStdString(*names));
+        values.FaceNames = FaceNamesFrom(TextOf(*names));
     if (values.FaceNames.IsEmpty())
         values.FaceNames = FaceNameList::BuiltIn();
     values.FaceIndex = std::clamp(file.ReadInteger(section.Options, "FaceNameIndex", 0), 0,
                                   values.FaceNames.Count() - 1);
     if (const auto lastFile = file.ReadString(section.Options, "LastFileName"))
-        values.LastFileName = QString::fromStdString(*lastFile);
+        values.LastFileName = TextOf(*lastFile);
     values.NormalSpeed = file.ReadInteger(section.Options, "NormalSpeed", current.NormalSpeed);
     if (values.NormalSpeed <= 0 || values.NormalSpeed > SlowestNormalSpeed)
         values.NormalSpeed = DesignedNormalSpeed;
