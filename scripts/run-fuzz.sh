@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for the given seconds each, starting
 # from its committed corpus, and prints the executions and findings of each.
-# Usage: run-fuzz.sh BUILD_DIR SECONDS. Exits non-zero when anything was found.
+# Usage: run-fuzz.sh BUILD_DIR SECONDS [TARGET...] (all targets when none is
+# named). Exits non-zero when anything was found.
 set -uo pipefail
 build=$1
 seconds=$2
+shift 2
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 corpora=$source_dir/tests/fuzz/corpus
 export QT_QPA_PLATFORM=offscreen
@@ -12,8 +14,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 findings_total=0
 printf '%-12s %12s %9s\n' target executions findings
-for seeds in "$corpora"/*/; do
-    name=$(basename "$seeds")
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for seeds in "$corpora"/*/; do
+        targets+=("$(basename "$seeds")")
+    done
+fi
+for name in "${targets[@]}"; do
+    seeds=$corpora/$name
     work=$build/fuzz-work/$name
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
     "$build/bin/fuzz_$name" "$work/corpus" "$seeds" \
