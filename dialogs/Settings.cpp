@@ -39,11 +39,12 @@ QString TextOf(const std::string& value) {
 }
 
 // The usable names of the comma text; a name that could not be a face set
-// (empty, or a path) is left out.
+// (empty, or a path) is left out, and so is one with a line break inside
+// quotes, which the file cannot hold on one line and would change on saving.
 FaceNameList FaceNamesFrom(const QString& commaText) {
     FaceNameList names;
     for (const QString& name : FromCommaText(commaText))
-        if (IsUsableFaceName(name))
+        if (IsUsableFaceName(name) && !name.contains('\r') && !name.contains('\n'))
             names.Add(name);
     return names;
 }

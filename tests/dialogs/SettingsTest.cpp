@@ -140,6 +140,9 @@ TEST_F(SettingsTest, FaceNamesReadFromTheFile) {
         {"", {"Fancy", "Letter", "Number", "Shape"}},
         {",, ,", {"Fancy", "Letter", "Number", "Shape"}},
         {"../../etc,Fancy,.,a/b,c\\d", {"Fancy"}},
+        {"\"Cut\rhere\",Fancy", {"Fancy"}},
+        {"Fancy,\xEF\xBB\xBFZero", {"Fancy", QString(QChar(0xFEFF)) + "Zero"}},
+        {std::string("\xEF\xBB\xBF") + "First", {QString(QChar(0xFEFF)) + "First"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadWith("FaceNames=" + c.Value).FaceNames.Names(), c.Expected) << c.Value;
