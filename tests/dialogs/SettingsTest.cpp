@@ -200,5 +200,13 @@ TEST(CommaTextTest, QuotesOnlyNamesThatNeedIt) {
               QStringList({"one", "two \" three", "four", "open"}));
 }
 
+TEST(CommaTextTest, AnEmptyNameIsQuotedSoItComesBack) {
+    for (const QStringList& names :
+         {QStringList{""}, QStringList{"a", ""}, QStringList{"", "b"}, QStringList{"", ""}}) {
+        EXPECT_EQ(FromCommaText(ToCommaText(names)), names) << ToCommaText(names).toStdString();
+    }
+    EXPECT_EQ(ToCommaText({""}), "\"\"");
+}
+
 } // namespace
 } // namespace zandrel::test
