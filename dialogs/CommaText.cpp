@@ -10,10 +10,12 @@ bool IsSeparatorBlank(QChar c) {
     return c.unicode() <= 0x20;
 }
 
+// An empty name in quotes, or reading would not see it.
 bool NeedsQuotes(const QString& name) {
-    return std::any_of(name.begin(), name.end(), [](QChar c) {
-        return IsSeparatorBlank(c) || c.category() == QChar::Other_Control || c == ',' || c == '"';
-    });
+    return name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) {
+               return IsSeparatorBlank(c) || c.category() == QChar::Other_Control || c == ',' ||
+                      c == '"';
+           });
 }
 
 // Reads a quoted name starting at the opening quote; stops after the closing

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -29,12 +30,21 @@ std::string PathOf(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// A value of the file as text. Qt's plain UTF-8 conversion drops a leading
+// byte-order mark, which would change a name that begins with U+FEFF every
+// time it goes through the file.
+QString TextOf(const std::string& value) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
+}
+
 // The usable names of the comma text; a name that could not be a face set
-// (empty, or a path) is left out.
+// (empty, or a path) is left out, and so is one with a line break inside
+// quotes, which the file cannot hold on one line and would change on saving.
 FaceNameList FaceNamesFrom(const QString& commaText) {
     FaceNameList names;
     for (const QString& name : FromCommaText(commaText))
-        if (IsUsableFaceName(name))
+        if (IsUsableFaceName(name) && !name.contains('\r') && !name.contains('\n'))
             names.Add(name);
     return names;
 }
@@ -55,13 +65,13 @@ SettingsValues ReadSettings(const QString& path, const QString& title,
     values.Music = file.ReadBool(section.Options, "Music", current.Music);
     values.FastMovement = file.ReadBool(section.Options, "FastMovement", current.FastMovement);
     if (const auto names = file.ReadString(section.Options, "FaceNames"))
-        values.FaceNames = FaceNamesFrom(QString::fromStdString(*names));
+        values.FaceNames = FaceNamesFrom(TextOf(*names));
     if (values.FaceNames.IsEmpty())
         values.FaceNames = FaceNameList::BuiltIn();
     values.FaceIndex = std::clamp(file.ReadInteger(section.Options, "FaceNameIndex", 0), 0,
                                   values.FaceNames.Count() - 1);
     if (const auto lastFile = file.ReadString(section.Options, "LastFileName"))
-        values.LastFileName = QString::fromStdString(*lastFile);
+        values.LastFileName = TextOf(*lastFile);
     values.NormalSpeed = file.ReadInteger(section.Options, "NormalSpeed", current.NormalSpeed);
     if (values.NormalSpeed <= 0 || values.NormalSpeed > SlowestNormalSpeed)
         values.NormalSpeed = DesignedNormalSpeed;

@@ -48,7 +48,13 @@ bool OpenDevice() {
 
 } // namespace
 
-AudioDevice::AudioDevice() : opening_([this] { available_ = OpenDevice(); }) {}
+AudioDevice::AudioDevice()
+    : opening_([this] {
+          available_ = OpenDevice();
+          // SDL keeps per-thread data (its error text) for any thread that
+          // calls it and frees it by itself only for threads it started.
+          SDL_TLSCleanup();
+      }) {}
 
 AudioDevice::~AudioDevice() {
     if (Available()) {

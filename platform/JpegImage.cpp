@@ -46,6 +46,11 @@ struct RawPicture {
     unsigned char* samples; // malloc'd; the caller frees it
 };
 
+// A background is shown in a square of a few hundred pixels; a damaged or
+// hostile header may announce billions of pixels, which are refused before
+// anything the size of the picture is allocated.
+constexpr unsigned long MaxPixels = 64ul * 1024 * 1024;
+
 // Everything the decoder touches lives here, outside its stack frame, so
 // that it is still valid after a jump back from the error handler.
 struct DecodeSession {
@@ -84,6 +89,13 @@ bool DecodeRaw(const unsigned char* bytes, unsigned long size, DecodeSession* se
     jpeg_create_decompress(info);
     jpeg_mem_src(info, bytes, size);
     jpeg_read_header(info, TRUE);
+    if (static_cast<unsigned long>(info->image_width) * info->image_height > MaxPixels) {
+        std::snprintf(session->errors.message, sizeof session->errors.message,
+                      "The picture is too large (%u by %u pixels)", info->image_width,
+                      info->image_height);
+        jpeg_destroy_decompress(info);
+        return false;
+    }
     info->out_color_space = OutputSpace(info->jpeg_color_space);
     jpeg_start_decompress(info);
 

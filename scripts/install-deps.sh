@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -47,7 +47,11 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
             ShowFrame();
         return false;
     }
-    auto* cell = static_cast<CellImage*>(watched);
+    // A cell being destroyed still sends events from ~QWidget, when it is no
+    // longer a CellImage: the checked cast turns those away.
+    auto* cell = qobject_cast<CellImage*>(watched);
+    if (cell == nullptr)
+        return false;
     if (event->type() == QEvent::MouseButtonPress) {
         // The mouse takes over: the cursor follows it out of sight.
         keyboardInUse_ = false;

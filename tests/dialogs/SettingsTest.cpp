@@ -140,6 +140,9 @@ TEST_F(SettingsTest, FaceNamesReadFromTheFile) {
         {"", {"Fancy", "Letter", "Number", "Shape"}},
         {",, ,", {"Fancy", "Letter", "Number", "Shape"}},
         {"../../etc,Fancy,.,a/b,c\\d", {"Fancy"}},
+        {"\"Cut\rhere\",Fancy", {"Fancy"}},
+        {"Fancy,\xEF\xBB\xBFZero", {"Fancy", QString(QChar(0xFEFF)) + "Zero"}},
+        {std::string("\xEF\xBB\xBF") + "First", {QString(QChar(0xFEFF)) + "First"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadWith("FaceNames=" + c.Value).FaceNames.Names(), c.Expected) << c.Value;
@@ -195,6 +198,14 @@ TEST(CommaTextTest, QuotesOnlyNamesThatNeedIt) {
               "Fancy,\"Big Cats\",\"a,b\",\"q\"\"q\",\"ctl\x01\"");
     EXPECT_EQ(FromCommaText("  one,\"two \"\" three\"  four,\"open"),
               QStringList({"one", "two \" three", "four", "open"}));
+}
+
+TEST(CommaTextTest, AnEmptyNameIsQuotedSoItComesBack) {
+    for (const QStringList& names :
+         {QStringList{""}, QStringList{"a", ""}, QStringList{"", "b"}, QStringList{"", ""}}) {
+        EXPECT_EQ(FromCommaText(ToCommaText(names)), names) << ToCommaText(names).toStdString();
+    }
+    EXPECT_EQ(ToCommaText({""}), "\"\"");
 }
 
 } // namespace

@@ -99,6 +99,17 @@ void PrintTo(const BrokenCase& test, std::ostream* out) {
 
 class BrokenPicture : public testing::TestWithParam<BrokenCase> {};
 
+// A small picture whose frame header announces the given size.
+QByteArray WithAnnouncedSize(int width, int height) {
+    QByteArray bytes = JpegOfBlocks(JpegKind::Rgb, {{9, 9, 9}}, kBlock);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    bytes[frame + 7] = static_cast<char>(width >> 8);
+    bytes[frame + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+}
+
 TEST_P(BrokenPicture, RaisesTheLibrarysMessageAndDecodingGoesOn) {
     try {
         DecodeJpeg(GetParam().bytes);
@@ -117,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "Not a JPEG file: starts with 0x47 0x49"},
                     BrokenCase{"HeaderOnly",
                                JpegOfBlocks(JpegKind::Rgb, {{1, 2, 3}}, kBlock).left(2),
-                               "JPEG datastream contains no image"}),
+                               "JPEG datastream contains no image"},
+                    BrokenCase{"BillionsOfPixels", WithAnnouncedSize(60000, 50000),
+                               "The picture is too large (60000 by 50000 pixels)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A picture cut off in its image data shows the rows it has; the library

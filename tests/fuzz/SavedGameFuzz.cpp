@@ -1,0 +1,32 @@
+// The saved-game reader on any file: it either refuses the file with a
+// FileError or gives a record a normal game can go on from.
+
+#include "FileIO.h"
+#include "FuzzSupport.h"
+#include "GameInvariants.h"
+#include "SavedGame.h"
+#include "SilentPresentation.h"
+
+#include <cstring>
+
+using namespace zandrel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzz::ScratchFile file("saved.zdl");
+    file.Write(data, size);
+    GameState record;
+    try {
+        record = ReadSavedGame(file.Path());
+    } catch (const FileError&) {
+        return 0;
+    }
+    if (size < sizeof record || std::memcmp(&record, data, sizeof record) != 0)
+        fuzz::Broken("the record read is not the file's first 88 bytes");
+
+    test::SilentGame game;
+    game.Live.AdoptLoadedRecord(record);
+    const std::string fault = test::TurnFault(game.Live, record.Level);
+    if (!fault.empty())
+        fuzz::Broken("an accepted saved game gives an unsound game: " + fault);
+    return 0;
+}

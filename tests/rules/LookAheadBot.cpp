@@ -1,0 +1,66 @@
+#include "LookAheadBot.h"
+
+#include "SilentPresentation.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace zandrel::test {
+
+namespace {
+
+struct Trial {
+    Move Played;
+    std::unique_ptr<SilentGame> After = std::make_unique<SilentGame>();
+
+    bool LevelDone() const { return After->View.LevelCompleted; }
+    bool Ended() const { return After->View.GameEnded; }
+    std::size_t MovesLeft() const { return After->Live.Possibilities.size(); }
+};
+
+Trial TryMove(const Game& game, const std::string& entry) {
+    Trial trial{ParseMove(entry)};
+    CopyGame(game, trial.After->Live);
+    trial.After->View.ShowBoard();
+    PlayMove(trial.After->Live, trial.Played);
+    return trial;
+}
+
+} // namespace
+
+void PlayMove(Game& game, const Move& move) {
+    const TPoint target = move.Target();
+    game.GameItemClick(move.Row, move.Column);
+    game.GameItemClick(target.Y, target.X);
+}
+
+bool LookAheadBot::GoesOn(const Game& game, int turns) const {
+    if (turns == 0)
+        return true;
+    for (const std::string& entry : game.Possibilities) {
+        const Trial trial = TryMove(game, entry);
+        if (trial.LevelDone())
+            return true;
+        if (!trial.Ended() && GoesOn(trial.After->Live, turns - 1))
+            return true;
+    }
+    return false;
+}
+
+Move LookAheadBot::Choose(const Game& game) const {
+    std::vector<Trial> trials;
+    for (const std::string& entry : game.Possibilities)
+        trials.push_back(TryMove(game, entry));
+    std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) {
+        if (a.LevelDone() != b.LevelDone())
+            return a.LevelDone();
+        return a.MovesLeft() > b.MovesLeft();
+    });
+    for (const Trial& trial : trials)
+        if (trial.LevelDone() || (!trial.Ended() && GoesOn(trial.After->Live, depth_)))
+            return trial.Played;
+    return trials.front().Played;
+}
+
+} // namespace zandrel::test
