@@ -95,26 +95,26 @@ std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
     return text;
 }
 
-std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogSpec& spec) {
+std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogSetup& setup) {
     if (ScriptedAnswers* script = ScriptedAnswers::Active())
-        return script->TakeFile({"open", spec.FileName, spec.Title, Icon::None, Button::Ok});
-    const QString path = QFileDialog::getOpenFileName(parent, spec.Title, spec.FileName,
-                                                      spec.Filter);
+        return script->TakeFile({"open", setup.FileName, setup.Title, Icon::None, Button::Ok});
+    const QString path = QFileDialog::getOpenFileName(parent, setup.Title, setup.FileName,
+                                                      setup.Filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
-std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogSpec& spec) {
+std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogSetup& setup) {
     if (ScriptedAnswers* script = ScriptedAnswers::Active())
-        return script->TakeFile({"save", spec.FileName, spec.Title, Icon::None, Button::Ok});
-    QFileDialog dialog(parent, spec.Title, spec.FileName, spec.Filter);
+        return script->TakeFile({"save", setup.FileName, setup.Title, Icon::None, Button::Ok});
+    QFileDialog dialog(parent, setup.Title, setup.FileName, setup.Filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(spec.DefaultExtension);
+    dialog.setDefaultSuffix(setup.DefaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return WithDefaultExtension(dialog.selectedFiles().front(), spec.DefaultExtension);
+    return WithDefaultExtension(dialog.selectedFiles().front(), setup.DefaultExtension);
 }
 
 int RunModal(QDialog& dialog) {

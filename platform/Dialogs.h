@@ -36,16 +36,16 @@ Button AskYesNo(const QString& text, const QString& caption, Icon icon, Button d
 std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                   const QString& preset);
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     QString Title;
     QString Filter;           // "Zandrel files (*.zdl)"
     QString DefaultExtension; // "zdl"
     QString FileName;         // the dialog's current file name
 };
 // A file that exists, or nothing when cancelled.
-std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogSpec& spec);
+std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogSetup& setup);
 // A file name to save to (asking before an existing file is replaced).
-std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogSpec& spec);
+std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogSetup& setup);
 
 // Shows one of our own dialogs modally and returns its result code.
 int RunModal(QDialog& dialog);
