@@ -9,33 +9,39 @@
 namespace zandrel::bench {
 namespace {
 
-// The first board of a new game.
-Game& LevelOneGame(SilentPresentation& view) {
-    static Game game(view);
-    game.SetNewGameValues();
-    game.StartLevel();
-    return game;
-}
+using test::SilentPresentation;
+
+// A game on the first board of a new game, shown by a presentation that
+// shows nothing.
+struct LevelOneGame {
+    SilentPresentation view;
+    Game game{view};
+    LevelOneGame() {
+        view.Live = &game;
+        game.SetNewGameValues();
+        game.StartLevel();
+    }
+};
 
 void FindMovesWithList(benchmark::State& state) {
-    SilentPresentation view;
-    Game& game = LevelOneGame(view);
+    LevelOneGame level;
+    Game& game = level.game;
     for (auto _ : state)
         benchmark::DoNotOptimize(game.FindMoves(true));
 }
 BENCHMARK(FindMovesWithList);
 
 void FindMovesCountOnly(benchmark::State& state) {
-    SilentPresentation view;
-    Game& game = LevelOneGame(view);
+    LevelOneGame level;
+    Game& game = level.game;
     for (auto _ : state)
         benchmark::DoNotOptimize(game.FindMoves(false));
 }
 BENCHMARK(FindMovesCountOnly);
 
 void BoardHasRunOnAQuietBoard(benchmark::State& state) {
-    SilentPresentation view;
-    Game& game = LevelOneGame(view);
+    LevelOneGame level;
+    Game& game = level.game;
     for (auto _ : state)
         benchmark::DoNotOptimize(BoardHasRun(game.State.Board));
 }
@@ -46,6 +52,7 @@ void LevelGeneration(benchmark::State& state) {
     const auto level = static_cast<std::uint16_t>(state.range(0));
     SilentPresentation view;
     Game game(view);
+    view.Live = &game;
     const std::uint8_t kinds = level >= 9 ? 8 : level >= 6 ? 7 : level >= 3 ? 6 : 5;
     for (auto _ : state) {
         game.State.Board.fill(0);

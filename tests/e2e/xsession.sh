@@ -50,23 +50,17 @@ start_game() {
 # and a message box above it.
 game_windows() { xdotool search --onlyvisible --name '^Zandrel 2\.0$' 2>/dev/null | wc -l; }
 
-# Waits up to ten seconds for a message box over the main window.
-wait_for_second_window() {
+# Waits up to ten seconds until the number of game windows passes a test
+# ("-ge 2": a message box over the main window; "-le 1": the window alone).
+wait_for_windows() {
     for _ in $(seq 100); do
-        [ "$(game_windows)" -ge 2 ] && return 0
+        [ "$(game_windows)" "$1" "$2" ] && return 0
         sleep 0.1
     done
-    fail "no $1"
+    fail "waited in vain for $3"
 }
-
-# Waits up to ten seconds until the main window is alone again.
-wait_for_one_window() {
-    for _ in $(seq 100); do
-        [ "$(game_windows)" -le 1 ] && return 0
-        sleep 0.1
-    done
-    fail "waited in vain for $1"
-}
+wait_for_second_window() { wait_for_windows -ge 2 "$1"; }
+wait_for_one_window() { wait_for_windows -le 1 "$1"; }
 
 # The window's position and size as X Y WIDTH HEIGHT.
 window_geometry() {
