@@ -1,8 +1,7 @@
 #include "AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
+#include "AudioLibrary.h"
+
 #include <unistd.h>
 
 namespace zandrel::platform {
@@ -22,51 +21,78 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 // A bank the user names in SDL_SOUNDFONTS wins.
 constexpr char kGameSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-void ChooseSoundFont() {
-    if (SDL_getenv("SDL_SOUNDFONTS") == nullptr && access(kGameSoundFont, R_OK) == 0)
-        Mix_SetSoundFonts(kGameSoundFont);
+void ChooseSoundFont(const AudioLibrary& audio) {
+    if (audio.SDL_getenv("SDL_SOUNDFONTS") == nullptr && access(kGameSoundFont, R_OK) == 0)
+        audio.Mix_SetSoundFonts(kGameSoundFont);
 }
 
 // The timer runs the end of a MIDI piece's music on time (MusicPlayer).
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_TIMER;
 
 bool OpenDevice() {
-    snd_lib_error_set_handler(IgnoreAlsaError);
+    const AudioLibrary* library = LoadAudioLibrary();
+    if (library == nullptr)
+        return false;
+    const AudioLibrary& audio = *library;
+    audio.snd_lib_error_set_handler(IgnoreAlsaError);
     // SDL would catch SIGINT and SIGTERM and turn them into events the game
     // never reads, so the game could not be ended by the desktop or Ctrl+C.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(kSubsystems) != 0)
+    audio.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (audio.SDL_InitSubSystem(kSubsystems) != 0)
         return false;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
-        SDL_QuitSubSystem(kSubsystems);
+    if (audio.Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+        audio.SDL_QuitSubSystem(kSubsystems);
         return false;
     }
-    Mix_AllocateChannels(AudioDevice::kEffectChannel + 1);
-    ChooseSoundFont();
+    audio.Mix_AllocateChannels(AudioDevice::kEffectChannel + 1);
+    ChooseSoundFont(audio);
     return true;
 }
 
 } // namespace
 
-AudioDevice::AudioDevice()
-    : opening_([this] {
-          available_ = OpenDevice();
-          // SDL keeps per-thread data (its error text) for any thread that
-          // calls it and frees it by itself only for threads it started.
-          SDL_TLSCleanup();
-      }) {}
-
 AudioDevice::~AudioDevice() {
-    if (Available()) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(kSubsystems);
-    }
+    Close();
+}
+
+void AudioDevice::OpenInBackground() {
+    if (open_ || failed_ || opening_.joinable())
+        return;
+    opening_ = std::thread([this] {
+        open_ = OpenDevice();
+        // SDL keeps per-thread data (its error text) for any thread that
+        // calls it and frees it by itself only for threads it started.
+        if (LoadAudioLibrary() != nullptr)
+            Audio().SDL_TLSCleanup();
+    });
+}
+
+void AudioDevice::FinishOpening() {
+    if (!opening_.joinable())
+        return;
+    opening_.join();
+    failed_ = !open_;
+    if (open_)
+        ++openings_;
 }
 
 bool AudioDevice::Available() {
-    if (opening_.joinable())
-        opening_.join();
-    return available_;
+    OpenInBackground();
+    FinishOpening();
+    return open_;
+}
+
+bool AudioDevice::IsOpen() {
+    FinishOpening();
+    return open_;
+}
+
+void AudioDevice::Close() {
+    if (!IsOpen())
+        return;
+    Audio().Mix_CloseAudio();
+    Audio().SDL_QuitSubSystem(kSubsystems);
+    open_ = false;
 }
 
 } // namespace zandrel::platform

@@ -1,11 +1,9 @@
 #include "MusicPlayer.h"
 
+#include "AudioLibrary.h"
 #include "MidiFile.h"
 
 #include <QFile>
-
-#include <SDL_mixer.h>
-#include <SDL_timer.h>
 
 #include <atomic>
 #include <cmath>
@@ -36,8 +34,8 @@ constexpr int kMidiFadeMilliseconds = 400;
 Uint32 SDLCALL FadeOutAtMusicEnd(Uint32, void* playbackTag) {
     const std::lock_guard lock(playbackLock);
     if (reinterpret_cast<std::uintptr_t>(playbackTag) == currentPlayback)
-        Mix_FadeOutMusic(kMidiFadeMilliseconds); // its end is a normal end
-    return 0;                                    // once
+        Audio().Mix_FadeOutMusic(kMidiFadeMilliseconds); // its end is a normal end
+    return 0;                                            // once
 }
 
 QByteArray ReadPiece(const QString& path) {
@@ -52,14 +50,14 @@ QByteArray ReadPiece(const QString& path) {
 } // namespace
 
 void MusicPlayer::FreeMusic::operator()(_Mix_Music* music) const {
-    Mix_FreeMusic(music);
+    Audio().Mix_FreeMusic(music);
 }
 
 MusicPlayer::MusicPlayer(AudioDevice& device, QObject* parent) : QObject(parent), device_(device) {}
 
 MusicPlayer::~MusicPlayer() {
     if (hookedPlayer == this) {
-        Mix_HookMusicFinished(nullptr); // waits for a running hook
+        Audio().Mix_HookMusicFinished(nullptr); // waits for a running hook
         hookedPlayer = nullptr;
     }
     Halt();
@@ -69,10 +67,10 @@ void MusicPlayer::Open(const QString& path) {
     Close();
     notifyingPlayback_ = 0; // the replaced piece reports nothing
     if (device_.Available()) {
-        if (hookedPlayer == nullptr) {
-            hookedPlayer = this;
-            Mix_HookMusicFinished(&MusicPlayer::MusicFinished);
-        }
+        // Hooked at every opening: the device may have been closed and
+        // opened again since the last piece.
+        hookedPlayer = this;
+        Audio().Mix_HookMusicFinished(&MusicPlayer::MusicFinished);
         Load(path);
     }
     open_ = true;
@@ -88,11 +86,12 @@ void MusicPlayer::Load(const QString& path) {
         throw std::runtime_error(
             QStringLiteral("The MIDI file %1 is damaged").arg(path).toStdString());
     bytes_ = midi.isEmpty() ? file : midi;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes_.constData(), int(bytes_.size()));
-    music_.reset(Mix_LoadMUSType_RW(source, midi.isEmpty() ? MUS_NONE : MUS_MID, SDL_TRUE));
+    const AudioLibrary& audio = Audio();
+    SDL_RWops* source = audio.SDL_RWFromConstMem(bytes_.constData(), int(bytes_.size()));
+    music_.reset(audio.Mix_LoadMUSType_RW(source, midi.isEmpty() ? MUS_NONE : MUS_MID, SDL_TRUE));
     if (!music_) {
         bytes_.clear();
-        throw std::runtime_error(Mix_GetError());
+        throw std::runtime_error(Audio().SDL_GetError());
     }
 }
 
@@ -118,12 +117,13 @@ void MusicPlayer::Play() {
     {
         const std::lock_guard lock(playbackLock);
         playback = ++currentPlayback;
-        if (Mix_PlayMusic(music_.get(), 0) != 0)
-            throw std::runtime_error(Mix_GetError());
+        if (Audio().Mix_PlayMusic(music_.get(), 0) != 0)
+            throw std::runtime_error(Audio().SDL_GetError());
     }
     notifyingPlayback_ = notify ? playback : 0;
     if (midiSeconds_)
-        musicEnd_ = SDL_AddTimer(Uint32(std::lround(*midiSeconds_ * 1000)), FadeOutAtMusicEnd,
+        musicEnd_ =
+            Audio().SDL_AddTimer(Uint32(std::lround(*midiSeconds_ * 1000)), FadeOutAtMusicEnd,
                                  reinterpret_cast<void*>(std::uintptr_t{playback}));
 }
 
@@ -138,9 +138,14 @@ MusicMode MusicPlayer::Mode() const {
         return MusicMode::NotOpen;
     if (!started_)
         return MusicMode::Open;
-    if (!music_ || Mix_PlayingMusic())
+    if (!music_ || Audio().Mix_PlayingMusic())
         return MusicMode::Playing;
     return MusicMode::Stopped;
+}
+
+bool MusicPlayer::Quiet() const {
+    const MusicMode mode = Mode();
+    return mode == MusicMode::NotOpen || (mode == MusicMode::Stopped && notifyingPlayback_ == 0);
 }
 
 // Stops and frees the piece; the hook, called inside the halt, reports the
@@ -148,11 +153,11 @@ MusicMode MusicPlayer::Mode() const {
 void MusicPlayer::Halt() {
     if (!music_)
         return;
-    SDL_RemoveTimer(musicEnd_);
+    Audio().SDL_RemoveTimer(musicEnd_);
     {
         const std::lock_guard lock(playbackLock);
         cuttingOff = true;
-        Mix_HaltMusic();
+        Audio().Mix_HaltMusic();
         cuttingOff = false;
     }
     music_.reset();

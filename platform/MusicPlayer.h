@@ -41,6 +41,8 @@ public:
     // Stops the music and closes the piece.
     void Close();
     MusicMode Mode() const;
+    // True when nothing plays and no end of a playback is still to be told.
+    bool Quiet() const;
 
 signals:
     // A playback that asked for notification has ended: normally, or cut

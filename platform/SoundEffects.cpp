@@ -1,12 +1,11 @@
 #include "SoundEffects.h"
 
+#include "AudioLibrary.h"
 #include "EventLoop.h"
 #include "ToneWave.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <thread>
@@ -22,14 +21,14 @@ constexpr auto kWaitPollInterval = std::chrono::milliseconds(5);
 } // namespace
 
 void SoundEffects::FreeChunk::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    Audio().Mix_FreeChunk(chunk);
 }
 
 SoundEffects::SoundEffects(AudioDevice& device) : device_(device) {}
 
 SoundEffects::~SoundEffects() {
-    if (device_.Available())
-        Mix_HaltChannel(AudioDevice::kEffectChannel);
+    if (device_.IsOpen())
+        Audio().Mix_HaltChannel(AudioDevice::kEffectChannel);
 }
 
 void SoundEffects::Play(const QString& path, bool wait) {
@@ -43,18 +42,21 @@ void SoundEffects::Play(const QString& path, bool wait) {
     if (chunk == nullptr)
         return;
     StartOnEffectChannel(chunk);
-    while (wait && Mix_Playing(AudioDevice::kEffectChannel))
+    while (wait && Audio().Mix_Playing(AudioDevice::kEffectChannel))
         std::this_thread::sleep_for(kWaitPollInterval);
 }
 
 bool SoundEffects::Playing() {
-    return device_.Available() && Mix_Playing(AudioDevice::kEffectChannel) != 0;
+    return device_.IsOpen() && Audio().Mix_Playing(AudioDevice::kEffectChannel) != 0;
 }
 
 Mix_Chunk* SoundEffects::Decoded(const QString& path) {
+    ForgetDecodedForEarlierOpening();
     if (const auto known = decoded_.find(path); known != decoded_.end())
         return known->second.get();
-    Chunk chunk(Mix_LoadWAV(QFile::encodeName(path).constData()));
+    const AudioLibrary& audio = Audio();
+    Chunk chunk(
+        audio.Mix_LoadWAV_RW(audio.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1));
     if (!chunk)
         return nullptr;
     return decoded_.emplace(path, std::move(chunk)).first->second.get();
@@ -67,17 +69,29 @@ void SoundEffects::Beep() {
         platform::Beep();
         return;
     }
+    ForgetDecodedForEarlierOpening();
     if (!beep_) {
         const QByteArray wave = ToneWave(kBeepFrequency, kBeepMilliseconds);
-        beep_.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1));
+        const AudioLibrary& audio = Audio();
+        beep_.reset(
+            audio.Mix_LoadWAV_RW(audio.SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1));
     }
     if (beep_)
         StartOnEffectChannel(beep_.get());
 }
 
+// A reopened device may mix in another format than the sounds were decoded for.
+void SoundEffects::ForgetDecodedForEarlierOpening() {
+    if (decodedFor_ == device_.Openings())
+        return;
+    decoded_.clear();
+    beep_.reset();
+    decodedFor_ = device_.Openings();
+}
+
 // A fixed channel: the effect still sounding there stops.
 void SoundEffects::StartOnEffectChannel(Mix_Chunk* chunk) {
-    Mix_PlayChannel(AudioDevice::kEffectChannel, chunk, 0);
+    Audio().Mix_PlayChannelTimed(AudioDevice::kEffectChannel, chunk, 0, -1);
 }
 
 } // namespace zandrel::platform

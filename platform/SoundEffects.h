@@ -39,12 +39,14 @@ private:
     // The decoded file, kept for the next time (the vanish pop plays once per
     // removed item); nullptr when it cannot be decoded.
     Mix_Chunk* Decoded(const QString& path);
+    void ForgetDecodedForEarlierOpening();
     void Beep();
     void StartOnEffectChannel(Mix_Chunk* chunk);
 
     AudioDevice& device_;
     std::map<QString, Chunk> decoded_;
     Chunk beep_;
+    unsigned decodedFor_ = 0; // the device's opening the sounds above belong to
 };
 
 } // namespace zandrel::platform

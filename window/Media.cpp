@@ -30,6 +30,7 @@ public:
 
 void TFormMain::PlaySnd(Sound sound, bool wait) {
     effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait);
+    audioRest_.start();
 }
 
 void TFormMain::ShowBackground() {
@@ -61,6 +62,21 @@ void TFormMain::PlayMusic() {
     music_.Open(path);
     music_.SetNotify(true);
     music_.Play();
+    audioRest_.start();
+}
+
+// Between games, once nothing sounds, the device goes back to the desktop:
+// a waiting program spends no processor time mixing silence, and the next
+// sound opens it again. During a game it stays open, so a click sounds at once.
+void TFormMain::RestSilentAudio() {
+    if (!audio_.IsOpen())
+        return;
+    if (game_.Playing || effects_.Playing() || !music_.Quiet()) {
+        audioRest_.start();
+        return;
+    }
+    music_.Close(); // a piece that played to its end
+    audio_.Close();
 }
 
 void TFormMain::StopMusic() {

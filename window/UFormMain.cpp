@@ -119,6 +119,9 @@ void TFormMain::FormCreate() {
 
     Timer1.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, [this] { platform::Guarded([this] { Timer1Timer(); }); });
+    audioRest_.setSingleShot(true);
+    audioRest_.setInterval(1000);
+    connect(&audioRest_, &QTimer::timeout, this, [this] { RestSilentAudio(); });
     for (CellImage* cell : cells_)
         cell->SetTag(-1);
 }
@@ -355,6 +358,10 @@ void TFormMain::FormShow() {
     move(DesignedLeft, DesignedTop);
     platform::Guarded([this] {
         ProcessMessages();
+        // The sound libraries load while the window paints; the start-up
+        // sound below waits for them.
+        audio_.OpenInBackground();
+        audioRest_.start();
         for (QAction* action : {ActStart, ActBackground, ActSound, ActFastMovement, ActHighScores,
                                 ActLoad, ActExit, ActAbout})
             action->setEnabled(true);

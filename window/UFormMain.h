@@ -136,6 +136,7 @@ public:
     void ActBackgroundExecute();
     void MediaPlayer1Notify(bool endedNormally);
     platform::MusicPlayer& MediaPlayer1() { return music_; }
+    platform::AudioDevice& SoundDevice() { return audio_; }
     void GameItem11Click(CellImage* cell);
     void Timer1Timer();
 
@@ -165,6 +166,7 @@ private:
     void OfferHighScore();
     void ShowHighScoreList();
     void StopMusic();
+    void RestSilentAudio();
 
     // The titles the status line and the displays are read with.
     static constexpr const char* StatusTitle = "Status";
@@ -176,6 +178,8 @@ private:
     platform::AudioDevice audio_;
     platform::SoundEffects effects_{audio_};
     platform::MusicPlayer music_{audio_};
+    // Runs once a second after a sound started; closes the device when silent.
+    QTimer audioRest_;
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 namespace zandrel::test {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(MediaTest, GameOverStopsTheMusic) {
     form_->EndGame();
     EXPECT_NE(Mode(), MusicMode::Playing);
     EXPECT_FALSE(form_->BackgroundImage()->isVisible());
+}
+
+TEST_F(MediaTest, TheSoundDeviceRestsBetweenGamesAndOpensForTheNext) {
+    platform::AudioDevice& device = form_->SoundDevice();
+    StartGame();
+    ASSERT_TRUE(device.IsOpen());
+    QTest::qWait(1300); // past the check for silence
+    EXPECT_TRUE(device.IsOpen()) << "closed during a game";
+    script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
+    form_->EndGame();
+    EXPECT_TRUE(WaitFor([&device] { return !device.IsOpen(); }, 3000))
+        << "still open with no game and nothing sounding";
+    StartGame();
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_EQ(Mode(), MusicMode::Playing);
 }
 
 } // namespace
