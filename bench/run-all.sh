@@ -8,7 +8,7 @@ echo "== Board rules (targets: FindMoves with list < 5 us, count only < 1 us, le
 "$bin/rules_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2
 
-for script in bench/window/startup.sh bench/window/drawing.sh; do
+for script in bench/window/startup.sh bench/window/level.sh bench/window/drawing.sh; do
     echo "== $(basename "$script" .sh)"
     bash "$script" "$build"
 done

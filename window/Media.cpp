@@ -45,8 +45,8 @@ void TFormMain::ShowBackground() {
     // Scaled to fit the square without distortion, centred, sharp on dense screens.
     const qreal density = devicePixelRatioF();
     const QRect fitted = platform::FitCentred(picture.size(), ImgGame_->size());
-    QPixmap shown = QPixmap::fromImage(picture.scaled(fitted.size() * density, Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation));
+    QPixmap shown = QPixmap::fromImage(
+        picture.scaled(fitted.size() * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     shown.setDevicePixelRatio(density);
     ImgGame_->setPixmap(shown);
     ImgGame_->show();

@@ -2,15 +2,16 @@
 
 #include "UFormMain.h"
 
+#include "BusyScope.h"
 #include "CellAccessible.h"
 #include "Readout.h"
 
+#include "ClickableLabel.h"
 #include "HandlerGuard.h"
 #include "MediaLists.h"
 #include "Pictures.h"
 #include "SystemColours.h"
 #include "UKestrum.h"
-#include "ClickableLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,7 +119,8 @@ void TFormMain::FormCreate() {
     BuildToolBarAndOptions();
 
     Timer1.setInterval(3000);
-    connect(&Timer1, &QTimer::timeout, this, [this] { platform::Guarded([this] { Timer1Timer(); }); });
+    connect(&Timer1, &QTimer::timeout, this,
+            [this] { platform::Guarded([this] { Timer1Timer(); }); });
     audioRest_.setSingleShot(true);
     audioRest_.setInterval(1000);
     connect(&audioRest_, &QTimer::timeout, this, [this] { RestSilentAudio(); });
@@ -173,8 +175,8 @@ void TFormMain::BuildCaption() {
                                           QStringLiteral("Minimize"), 447);
     minimize->setAccessibleName(minimize->toolTip());
     connect(minimize, &QToolButton::clicked, this, [this] { showMinimized(); });
-    QToolButton* close = captionButton(QStringLiteral("BtnClose"), CloseGlyph(),
-                                       QStringLiteral("Close"), 463);
+    QToolButton* close =
+        captionButton(QStringLiteral("BtnClose"), CloseGlyph(), QStringLiteral("Close"), 463);
     close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, [this] { this->close(); });
 }
@@ -333,7 +335,7 @@ void TFormMain::BuildToolBarAndOptions() {
     auto* grid = new QGridLayout(toolBar);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    const QAction* items[] = {ActStart, ActSuicide, ActHighScores, ActLoad, ActSaveAs,
+    const QAction* items[] = {ActStart, ActSuicide, ActHighScores, ActLoad,  ActSaveAs,
                               ActUndo,  ActHint,    ActFace,       ActAbout, ActExit};
     int position = 0;
     for (const QAction* action : items) {
@@ -362,6 +364,9 @@ void TFormMain::FormShow() {
         // sound below waits for them.
         audio_.OpenInBackground();
         audioRest_.start();
+        // Drawing the board lets events in: a command pressed meanwhile must
+        // not start a game that the rest of the setting up would clear.
+        BusyScope settingUp(game_.Busy);
         for (QAction* action : {ActStart, ActBackground, ActSound, ActFastMovement, ActHighScores,
                                 ActLoad, ActExit, ActAbout})
             action->setEnabled(true);

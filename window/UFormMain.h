@@ -10,9 +10,9 @@
 #include "HighScoreTable.h"
 #include "KindNames.h"
 #include "MusicPlayer.h"
+#include "Presentation.h"
 #include "Settings.h"
 #include "SoundEffects.h"
-#include "Presentation.h"
 
 #include <QAction>
 #include <QFrame>

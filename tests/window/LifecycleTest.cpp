@@ -3,10 +3,10 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -275,12 +275,6 @@ TEST_F(LifecycleTest, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
     EXPECT_FALSE(form_->LiveGame().Busy);
 }
 
-} // namespace
-} // namespace zandrel::test
-
-namespace zandrel::test {
-namespace {
-
 TEST_F(LifecycleTest, AGameOverWithAPlaceAsksTheNameAndStoresIt) {
     StartGame();
     script_->PushDialog([](QDialog& dialog) {
@@ -329,6 +323,43 @@ TEST_F(LifecycleTest, ClosingWritesTheSettings) {
     EXPECT_TRUE(text.contains("Left=191"));
     EXPECT_TRUE(text.contains("[Zandrel Options]"));
     EXPECT_TRUE(text.contains("FaceNames=Fancy,Letter,Number,Shape"));
+}
+
+// Presses Start while the window is still setting itself up: at the first
+// cell drawn once the actions are enabled, when the drawing lets events in.
+class StartPressedDuringStartUp : public CountingForm {
+public:
+    using CountingForm::CountingForm;
+    void ShowCell(int row, int column, std::uint8_t code) override {
+        if (ActStart->isEnabled() && !pressed_) {
+            pressed_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { ActStart->trigger(); }, Qt::QueuedConnection);
+        }
+        CountingForm::ShowCell(row, column, code);
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+class StartUpTest : public LifecycleTest {
+protected:
+    std::unique_ptr<CountingForm> MakeForm(GameFiles files) override {
+        CloseNextDialog(); // the level announcement, should a game start
+        return std::make_unique<StartPressedDuringStartUp>(std::move(files));
+    }
+};
+
+TEST_F(StartUpTest, StartPressedWhileTheWindowSetsUpIsIgnored) {
+    EXPECT_FALSE(form_->LiveGame().Playing);
+    EXPECT_EQ(form_->StatusLine()->text(), "Press F2 to start");
+    EXPECT_EQ(form_->LevelDisplay()->text(), "");
+    script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
+    StartGame();
+    EXPECT_TRUE(form_->LiveGame().Playing);
+    EXPECT_EQ(form_->LevelDisplay()->text(), "I");
+    EXPECT_EQ(form_->ScoreDisplay()->text(), "0");
 }
 
 } // namespace

@@ -46,8 +46,7 @@ TEST_F(MediaTest, ALevelStartShowsItsPictureAndPlaysItsMusic) {
     EXPECT_LT(middle.red(), 60);
     EXPECT_GT(middle.blue(), 150);
     // 64 by 48 scaled to the 328 square: full width, centred height.
-    EXPECT_EQ(form_->BackgroundImage()->pixmap().deviceIndependentSize().toSize(),
-              QSize(328, 246));
+    EXPECT_EQ(form_->BackgroundImage()->pixmap().deviceIndependentSize().toSize(), QSize(328, 246));
     EXPECT_EQ(Mode(), MusicMode::Playing);
 }
 

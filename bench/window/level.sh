@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Memory and processor time of Zandrel during a level with its music playing
+# and its picture shown, under Xvfb: a game is started with F2 and the level
+# announcement answered, then the figures are taken while the player waits.
+# Targets: memory <= 48 MiB, under 3 % of one core.
+set -euo pipefail
+build=${1:-build}
+bin=$(realpath "$build/bin")
+source "$(dirname "$0")/xvfb.sh"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset windir
+mkdir -p "$XDG_CONFIG_HOME"
+
+rss_mib() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
+cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{printf "%d", ($14+$15)*1000/hz}' "/proc/$1/stat"; }
+
+pid=$("$bin/exec_to_window" "Zandrel 2.0" "$bin/Zandrel" | tail -n1)
+trap 'kill $pid 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+game_windows() { xdotool search --onlyvisible --name '^Zandrel 2\.0$' 2>/dev/null; }
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+# F2 starts the game once the window has set itself up (a key pressed
+# before that is ignored); the level announcement is a second window with
+# the game's title.
+for _ in $(seq 20); do
+    xdotool key F2
+    sleep 0.5
+    [ "$(game_windows | wc -l)" -ge 2 ] && break
+done
+sleep 0.3
+xdotool windowfocus --sync "$(game_windows | grep -v "^$window$" | head -n1)" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 100); do
+    [ "$(game_windows | wc -l)" -le 1 ] && break
+    sleep 0.1
+done
+[ "$(game_windows | wc -l)" -le 1 ] || { echo "the level did not start" >&2; exit 1; }
+sleep ${SETTLE:-5} # the music has started, the picture is shown
+[ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
+before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
+rss=$(rss_mib "$pid")
+cpu=$(awk -v ms="$((after - before))" 'BEGIN {printf "%.1f", ms / 100}')
+printf '%-28s %12s %12s\n' "" "Zandrel" "target"
+printf '%-28s %12s %12s\n' "memory in a level (MiB)" "$rss" "<= 48"
+printf '%-28s %12s %12s\n' "CPU in a level (% of core)" "$cpu" "< 3"
