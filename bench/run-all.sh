@@ -8,6 +8,9 @@ echo "== Board rules (targets: FindMoves with list < 5 us, count only < 1 us, le
 "$bin/rules_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2
 
+echo "== Media (target: opening a level's MIDI piece takes the user interface under one frame, 16 ms; the synthesiser builds once, on its own thread)"
+SDL_AUDIODRIVER=dummy "$bin/media_bench"
+
 for script in bench/window/startup.sh bench/window/level.sh bench/window/drawing.sh; do
     echo "== $(basename "$script" .sh)"
     bash "$script" "$build"

@@ -1,14 +1,12 @@
 #include "AudioDevice.h"
 
 #include "AudioLibrary.h"
-
-#include <unistd.h>
+#include "MidiSynth.h"
 
 namespace zandrel::platform {
 
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms: effects start with the click
 
@@ -16,18 +14,7 @@ constexpr int kBufferFrames = 1024; // about 23 ms: effects start with the click
 // nothing and stays silent instead.
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-// The General MIDI bank the game's music is made for: small (6 MB), quick to
-// load, and light on memory, unlike a larger bank the system may default to.
-// A bank the user names in SDL_SOUNDFONTS wins.
-constexpr char kGameSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-void ChooseSoundFont(const AudioLibrary& audio) {
-    if (audio.SDL_getenv("SDL_SOUNDFONTS") == nullptr && access(kGameSoundFont, R_OK) == 0)
-        audio.Mix_SetSoundFonts(kGameSoundFont);
-}
-
-// The timer runs the end of a MIDI piece's music on time (MusicPlayer).
-constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_TIMER;
+constexpr Uint32 kSubsystems = SDL_INIT_AUDIO;
 
 bool OpenDevice() {
     const AudioLibrary* library = LoadAudioLibrary();
@@ -40,12 +27,14 @@ bool OpenDevice() {
     audio.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (audio.SDL_InitSubSystem(kSubsystems) != 0)
         return false;
-    if (audio.Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+    // Exactly this format: SDL converts for a device that wants another one,
+    // and the music synthesiser renders it directly.
+    if (audio.Mix_OpenAudioDevice(MidiSynth::kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames,
+                                  nullptr, 0) != 0) {
         audio.SDL_QuitSubSystem(kSubsystems);
         return false;
     }
     audio.Mix_AllocateChannels(AudioDevice::kEffectChannel + 1);
-    ChooseSoundFont(audio);
     return true;
 }
 

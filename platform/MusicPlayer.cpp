@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <atomic>
-#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
@@ -16,27 +15,15 @@ namespace zandrel::platform {
 namespace {
 
 // SDL2_mixer has one music stream; this is its state shared with the audio
-// thread (the end hook) and SDL's timer thread (the end of a MIDI piece).
+// thread (the end hook).
 std::atomic<MusicPlayer*> hookedPlayer = nullptr;
 // Numbers the playbacks, so that the late end of one replaced since is told
 // from the end of the current one.
 std::atomic<unsigned> currentPlayback = 0;
 // Set while we halt the music ourselves: that end is a cut-off.
 std::atomic<bool> cuttingOff = false;
-// Makes starting, halting and the timed end of a MIDI piece exclusive.
+// Makes starting and halting a stream piece exclusive.
 std::mutex playbackLock;
-
-// The synthesiser lets a MIDI piece's last notes ring, then stays silent for
-// some three seconds before it reports the end. The piece instead ends with a
-// short fade where its music ends, so that a repetition follows in time.
-constexpr int kMidiFadeMilliseconds = 400;
-
-Uint32 SDLCALL FadeOutAtMusicEnd(Uint32, void* playbackTag) {
-    const std::lock_guard lock(playbackLock);
-    if (reinterpret_cast<std::uintptr_t>(playbackTag) == currentPlayback)
-        Audio().Mix_FadeOutMusic(kMidiFadeMilliseconds); // its end is a normal end
-    return 0;                                            // once
-}
 
 QByteArray ReadPiece(const QString& path) {
     QFile file(path);
@@ -57,7 +44,9 @@ MusicPlayer::MusicPlayer(AudioDevice& device, QObject* parent) : QObject(parent)
 
 MusicPlayer::~MusicPlayer() {
     if (hookedPlayer == this) {
-        Audio().Mix_HookMusicFinished(nullptr); // waits for a running hook
+        // Both wait for a hook that is running.
+        Audio().Mix_HookMusicFinished(nullptr);
+        Audio().Mix_HookMusic(nullptr, nullptr);
         hookedPlayer = nullptr;
     }
     Halt();
@@ -81,17 +70,24 @@ void MusicPlayer::Open(const QString& path) {
 void MusicPlayer::Load(const QString& path) {
     const QByteArray file = ReadPiece(path);
     const QByteArray midi = StandardMidiData(file);
-    midiSeconds_ = midi.isEmpty() ? std::nullopt : MidiLengthSeconds(midi);
-    if (!midi.isEmpty() && !midiSeconds_)
-        throw std::runtime_error(
-            QStringLiteral("The MIDI file %1 is damaged").arg(path).toStdString());
-    bytes_ = midi.isEmpty() ? file : midi;
+    if (!midi.isEmpty()) {
+        const std::optional<double> seconds = MidiLengthSeconds(midi);
+        if (!seconds)
+            throw std::runtime_error(
+                QStringLiteral("The MIDI file %1 is damaged").arg(path).toStdString());
+        if (!synth_)
+            synth_ = std::make_unique<MidiSynth>();
+        bytes_ = midi;
+        midiSeconds_ = seconds;
+        return;
+    }
+    bytes_ = file;
     const AudioLibrary& audio = Audio();
     SDL_RWops* source = audio.SDL_RWFromConstMem(bytes_.constData(), int(bytes_.size()));
-    music_.reset(audio.Mix_LoadMUSType_RW(source, midi.isEmpty() ? MUS_NONE : MUS_MID, SDL_TRUE));
+    music_.reset(audio.Mix_LoadMUSType_RW(source, MUS_NONE, SDL_TRUE));
     if (!music_) {
         bytes_.clear();
-        throw std::runtime_error(Audio().SDL_GetError());
+        throw std::runtime_error(audio.SDL_GetError());
     }
 }
 
@@ -109,22 +105,25 @@ void MusicPlayer::Play() {
         return;
     }
     started_ = true;
-    if (!music_) { // no sound device: silence plays on
+    if (!music_ && !midiSeconds_) { // no sound device: silence plays on
         notifyingPlayback_ = 0;
         return;
     }
+    const AudioLibrary& audio = Audio();
     unsigned playback = 0;
     {
         const std::lock_guard lock(playbackLock);
         playback = ++currentPlayback;
-        if (Audio().Mix_PlayMusic(music_.get(), 0) != 0)
-            throw std::runtime_error(Audio().SDL_GetError());
+        if (midiSeconds_) {
+            audio.Mix_HookMusic(&MusicPlayer::MixMidi, this);
+            synth_->Start(bytes_, *midiSeconds_, playback);
+        } else {
+            audio.Mix_HookMusic(nullptr, nullptr);
+            if (audio.Mix_PlayMusic(music_.get(), 0) != 0)
+                throw std::runtime_error(audio.SDL_GetError());
+        }
     }
     notifyingPlayback_ = notify ? playback : 0;
-    if (midiSeconds_)
-        musicEnd_ =
-            Audio().SDL_AddTimer(Uint32(std::lround(*midiSeconds_ * 1000)), FadeOutAtMusicEnd,
-                                 reinterpret_cast<void*>(std::uintptr_t{playback}));
 }
 
 void MusicPlayer::Close() {
@@ -138,6 +137,8 @@ MusicMode MusicPlayer::Mode() const {
         return MusicMode::NotOpen;
     if (!started_)
         return MusicMode::Open;
+    if (midiSeconds_)
+        return synth_->Playing() ? MusicMode::Playing : MusicMode::Stopped;
     if (!music_ || Audio().Mix_PlayingMusic())
         return MusicMode::Playing;
     return MusicMode::Stopped;
@@ -148,13 +149,15 @@ bool MusicPlayer::Quiet() const {
     return mode == MusicMode::NotOpen || (mode == MusicMode::Stopped && notifyingPlayback_ == 0);
 }
 
-// Stops and frees the piece; the hook, called inside the halt, reports the
-// playback as cut off.
+// Stops and frees the piece; a playing piece reports its playback as cut off
+// (a stream piece through the end hook, called inside the halt).
 void MusicPlayer::Halt() {
-    if (!music_)
-        return;
-    Audio().SDL_RemoveTimer(musicEnd_);
-    {
+    if (midiSeconds_) {
+        if (synth_->Stop())
+            ReportEnd(currentPlayback, false);
+        midiSeconds_.reset();
+    }
+    if (music_) {
         const std::lock_guard lock(playbackLock);
         cuttingOff = true;
         Audio().Mix_HaltMusic();
@@ -165,14 +168,22 @@ void MusicPlayer::Halt() {
 }
 
 void MusicPlayer::MusicFinished() {
-    MusicPlayer* player = hookedPlayer;
-    if (player == nullptr)
-        return;
-    const unsigned playback = currentPlayback;
-    const bool endedNormally = !cuttingOff;
+    if (MusicPlayer* player = hookedPlayer)
+        player->ReportEnd(currentPlayback, !cuttingOff);
+}
+
+void MusicPlayer::MixMidi(void* player, unsigned char* stream, int bytes) {
+    auto* self = static_cast<MusicPlayer*>(player);
+    constexpr int kBytesPerFrame = 2 * sizeof(std::int16_t);
+    if (const std::optional<unsigned> ended =
+            self->synth_->Render(reinterpret_cast<std::int16_t*>(stream), bytes / kBytesPerFrame))
+        self->ReportEnd(*ended, true);
+}
+
+// Thread-safe: the report reaches the player on its own thread.
+void MusicPlayer::ReportEnd(unsigned playback, bool endedNormally) {
     QMetaObject::invokeMethod(
-        player,
-        [player, playback, endedNormally] { player->PlaybackEnded(playback, endedNormally); },
+        this, [this, playback, endedNormally] { PlaybackEnded(playback, endedNormally); },
         Qt::QueuedConnection);
 }
 

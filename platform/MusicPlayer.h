@@ -1,12 +1,14 @@
 #pragma once
-// The level music: one piece at a time on SDL2_mixer's music stream (MP3
-// through mpg123, MIDI through FluidSynth), with the operations the game uses
-// of a media player and its end-of-playback notification.
+// The level music: one piece at a time, with the operations the game uses of
+// a media player and its end-of-playback notification. MIDI plays through
+// our MidiSynth, pulled by SDL2_mixer's music hook; other music (MP3 through
+// mpg123) plays on SDL2_mixer's music stream.
 //
 // SDL2_mixer has a single music stream, so the program has one MusicPlayer.
 // It must be destroyed before the AudioDevice.
 
 #include "AudioDevice.h"
+#include "MidiSynth.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -55,23 +57,26 @@ private:
         void operator()(_Mix_Music* music) const;
     };
 
-    // SDL2_mixer's end-of-music hook: runs on the audio thread, or inside
-    // Mix_HaltMusic with the audio lock held; it only queues the report.
+    // SDL2_mixer's hooks, on the audio thread (the end of a stream piece also
+    // inside Mix_HaltMusic, with the audio lock held): they only queue the
+    // report.
     static void MusicFinished();
+    static void MixMidi(void* player, unsigned char* stream, int bytes);
+    void ReportEnd(unsigned playback, bool endedNormally);
     void PlaybackEnded(unsigned playback, bool endedNormally);
     void Load(const QString& path);
     void Halt();
 
     AudioDevice& device_;
-    QByteArray bytes_; // what music_ plays from; freed after it
-    std::unique_ptr<_Mix_Music, FreeMusic> music_;
+    QByteArray bytes_;                             // what the piece plays from; freed after it
+    std::unique_ptr<_Mix_Music, FreeMusic> music_; // a stream piece
+    // A MIDI piece's own length; set while a MIDI piece is loaded.
+    std::optional<double> midiSeconds_;
+    std::unique_ptr<MidiSynth> synth_; // made with the first MIDI piece
     bool open_ = false;
     bool started_ = false;
     bool notifyRequested_ = false;
     unsigned notifyingPlayback_ = 0; // 0: no playback waits for its report
-    // A MIDI piece's own length: the synthesiser would add seconds of silence.
-    std::optional<double> midiSeconds_;
-    int musicEnd_ = 0; // SDL's timer that ends a MIDI piece
 };
 
 } // namespace zandrel::platform

@@ -32,6 +32,9 @@ QPixmap ReadFacePicture(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw std::runtime_error(("\"" + path + "\" doesn't exist.").toStdString());
     QImageReader reader(path, "bmp");
+    // Qt's own BMP reader: asking every image plugin whether it reads BMP
+    // would load them all, for memory and start-up time spent on nothing.
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull() || image.width() < 1 || image.height() < 1)
         throw std::runtime_error(
@@ -47,7 +50,8 @@ std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& f
     pictures.push_back(ReadFacePicture(FaceFilePath(resourceFolder, faceName, 0, 0)));
     for (char letter : {'a', 'b', 'c'})
         for (int kind = 1; kind <= 8; ++kind)
-            pictures.push_back(ReadFacePicture(FaceFilePath(resourceFolder, faceName, kind, letter)));
+            pictures.push_back(
+                ReadFacePicture(FaceFilePath(resourceFolder, faceName, kind, letter)));
     return pictures;
 }
 

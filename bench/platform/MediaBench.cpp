@@ -1,5 +1,7 @@
 #include "AudioDevice.h"
+#include "AudioLibrary.h"
 #include "JpegImage.h"
+#include "MidiSynth.h"
 #include "MusicPlayer.h"
 
 #include <QBuffer>
@@ -8,9 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace zandrel::platform {
 namespace {
@@ -36,7 +41,8 @@ void OpenAudioDevice(benchmark::State& state) {
 }
 BENCHMARK(OpenAudioDevice)->Unit(benchmark::kMillisecond);
 
-// A MIDI piece builds its own synthesiser and loads the soundfont.
+// What the user interface waits for when a level's MIDI piece opens: the
+// file read and checked; the synthesiser builds once, on its own thread.
 void OpenMidiPiece(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("01.mid");
@@ -51,6 +57,27 @@ void OpenMidiPiece(benchmark::State& state) {
         player.Open(path);
 }
 BENCHMARK(OpenMidiPiece)->Unit(benchmark::kMillisecond);
+
+// The synthesiser's building on its helper thread, until a piece sounds.
+void BuildSynthesiser(benchmark::State& state) {
+    if (LoadAudioLibrary() == nullptr) {
+        state.SkipWithError("no audio libraries");
+        return;
+    }
+    const QByteArray piece = QByteArray::fromHex(
+        "4d546864000000060000000101e04d54726b0000000d00903c648360903c0000ff2f00");
+    std::vector<std::int16_t> block(2 * 1024);
+    for (auto _ : state) {
+        MidiSynth synth;
+        synth.Start(piece, 1.0, 1);
+        for (bool audible = false; !audible;) {
+            synth.Render(block.data(), 1024);
+            audible =
+                std::any_of(block.begin(), block.end(), [](std::int16_t s) { return s != 0; });
+        }
+    }
+}
+BENCHMARK(BuildSynthesiser)->Unit(benchmark::kMillisecond);
 
 void DecodeBackground(benchmark::State& state) {
     QImage picture(640, 480, QImage::Format_RGB32);
