@@ -9,7 +9,13 @@
 #include <QApplication>
 #include <QFont>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[]) {
+    // Large passing buffers (a decoded background picture, some megabytes)
+    // go back to the system when freed: a fixed threshold keeps the C
+    // library from raising it and holding such memory for the rest of the game.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // Under a Wayland session prefer X11, so the saved window position and
     // the snap to the screen's edges work.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
