@@ -134,7 +134,7 @@ void TFormMain::BuildCaption() {
 
     auto* icon = new QLabel(PnlCaption_);
     icon->setObjectName(QStringLiteral("Image2"));
-    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->setPixmap(windowIcon().pixmap(32, 32)); // drawn once, for the window
     icon->setGeometry(8, 8, 32, 32);
     icon->setAccessibleName(Caption);
 

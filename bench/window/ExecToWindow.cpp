@@ -36,7 +36,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string title = argv[1];
-    Display* display = XOpenDisplay(nullptr);
+    // A server that has just announced itself may not accept at once.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 50 && display == nullptr; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (display == nullptr)
+            usleep(100 * 1000);
+    }
     if (display == nullptr) {
         std::fprintf(stderr, "no X display\n");
         return 2;
