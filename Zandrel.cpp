@@ -1,6 +1,7 @@
 // Zandrel: a match-three puzzle game. Fixes where the game keeps its files,
 // creates the main window and runs until it closes.
 
+#include "GameStyle.h"
 #include "HighScoreTable.h"
 #include "Paths.h"
 #include "UKestrum.h"
@@ -16,6 +17,10 @@ int main(int argc, char* argv[]) {
     // go back to the system when freed: a fixed threshold keeps the C
     // library from raising it and holding such memory for the rest of the game.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // A handful of threads that seldom allocate at once (the sound's, the
+    // synthesiser's builder, Qt's): one heap more than the user interface's
+    // is plenty, and each further one would hold its own free pages.
+    mallopt(M_ARENA_MAX, 2);
     // Under a Wayland session prefer X11, so the saved window position and
     // the snap to the screen's edges work.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
@@ -23,6 +28,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication application(argc, argv);
+    QApplication::setStyle(new zandrel::GameStyle); // the application owns it
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 
     zandrel::InitSettingsFileName();

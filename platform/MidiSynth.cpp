@@ -5,6 +5,8 @@
 #include <QByteArrayList>
 #include <QFileInfo>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -76,6 +78,9 @@ void MidiSynth::Build() {
         if (!bank.isEmpty())
             audio.fluid_synth_sfload(synth, bank.constData(), 1);
     }
+    // Reading the bank leaves megabytes of freed buffers in this thread's
+    // heap; they go back to the system instead of staying for the game.
+    malloc_trim(0);
     const std::lock_guard guard(lock_);
     settings_ = settings;
     synth_ = synth;

@@ -258,4 +258,30 @@ QIcon CloseGlyph() {
         14);
 }
 
+// A green tick for the buttons that accept: OK and Yes.
+QIcon AcceptGlyph() {
+    return IconFrom([](QPainter& p) {
+        QPainterPath tick;
+        tick.moveTo(3, 8.5);
+        tick.lineTo(6.5, 12);
+        tick.lineTo(13, 4.5);
+        p.setPen(QPen(QColor(30, 90, 40), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+        p.setPen(QPen(QColor(80, 180, 90), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+    });
+}
+
+// A red cross for the buttons that decline: No and Cancel.
+QIcon DeclineGlyph() {
+    return IconFrom([](QPainter& p) {
+        for (const QPen& pen : {QPen(QColor(110, 30, 30), 3.6, Qt::SolidLine, Qt::RoundCap),
+                                QPen(QColor(215, 70, 60), 2.0, Qt::SolidLine, Qt::RoundCap)}) {
+            p.setPen(pen);
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        }
+    });
+}
+
 } // namespace zandrel

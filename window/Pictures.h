@@ -1,7 +1,7 @@
 #pragma once
 // The window's own pictures, drawn as vectors so they stay crisp at any
-// screen density: the tool bar's images, the program's icon and the two
-// caption-button glyphs.
+// screen density: the tool bar's images, the program's icon, the two
+// caption-button glyphs and the dialog buttons' glyphs.
 
 #include <QIcon>
 
@@ -15,5 +15,7 @@ QIcon MenuIcon(int index);
 QIcon ProgramIcon();
 QIcon MinimizeGlyph();
 QIcon CloseGlyph();
+QIcon AcceptGlyph();
+QIcon DeclineGlyph();
 
 } // namespace zandrel
