@@ -44,7 +44,6 @@ std::optional<AudioLibrary> Load() {
     resolve(functions.SDL_RWFromFile, "SDL_RWFromFile");
     resolve(functions.SDL_SetHint, "SDL_SetHint");
     resolve(functions.SDL_TLSCleanup, "SDL_TLSCleanup");
-    resolve(functions.SDL_getenv, "SDL_getenv");
     resolve(functions.Mix_AllocateChannels, "Mix_AllocateChannels");
     resolve(functions.Mix_CloseAudio, "Mix_CloseAudio");
     resolve(functions.Mix_FreeChunk, "Mix_FreeChunk");

@@ -20,7 +20,6 @@ struct AudioLibrary {
     decltype(&::SDL_RWFromFile) SDL_RWFromFile;
     decltype(&::SDL_SetHint) SDL_SetHint;
     decltype(&::SDL_TLSCleanup) SDL_TLSCleanup;
-    decltype(&::SDL_getenv) SDL_getenv;
     decltype(&::Mix_AllocateChannels) Mix_AllocateChannels;
     decltype(&::Mix_CloseAudio) Mix_CloseAudio;
     decltype(&::Mix_FreeChunk) Mix_FreeChunk;

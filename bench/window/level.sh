@@ -3,6 +3,8 @@
 # and its picture shown, under Xvfb: a game is started with F2 and the level
 # announcement answered, then the figures are taken while the player waits.
 # Targets: memory <= 48 MiB, under 3 % of one core.
+# SETTLE: seconds between the level's start and the figures (5);
+# SCREENSHOT: a PNG file to take of the screen at that moment.
 set -euo pipefail
 build=${1:-build}
 bin=$(realpath "$build/bin")
@@ -27,6 +29,7 @@ for _ in $(seq 20); do
     sleep 0.5
     [ "$(game_windows | wc -l)" -ge 2 ] && break
 done
+[ "$(game_windows | wc -l)" -ge 2 ] || { echo "no level announcement after F2" >&2; exit 1; }
 sleep 0.3
 xdotool windowfocus --sync "$(game_windows | grep -v "^$window$" | head -n1)" 2>/dev/null || true
 xdotool key Return
@@ -34,8 +37,8 @@ for _ in $(seq 100); do
     [ "$(game_windows | wc -l)" -le 1 ] && break
     sleep 0.1
 done
-[ "$(game_windows | wc -l)" -le 1 ] || { echo "the level did not start" >&2; exit 1; }
-sleep ${SETTLE:-5} # the music has started, the picture is shown
+[ "$(game_windows | wc -l)" -le 1 ] || { echo "the announcement was not answered" >&2; exit 1; }
+sleep "${SETTLE:-5}" # the music has started, the picture is shown
 [ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
 before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
 rss=$(rss_mib "$pid")
