@@ -2,24 +2,39 @@
 
 #include "Pictures.h"
 
+#include <map>
+
 namespace zandrel {
+
+namespace {
+
+// Drawn once, when the first dialog asks for one of them.
+const std::map<QStyle::StandardPixmap, QIcon>& OwnPictures() {
+    static const std::map<QStyle::StandardPixmap, QIcon> pictures = [] {
+        const QIcon accept = AcceptGlyph();
+        const QIcon decline = DeclineGlyph();
+        return std::map<QStyle::StandardPixmap, QIcon>{
+            {QStyle::SP_DialogOkButton, accept},
+            {QStyle::SP_DialogYesButton, accept},
+            {QStyle::SP_DialogNoButton, decline},
+            {QStyle::SP_DialogCancelButton, decline},
+            {QStyle::SP_MessageBoxInformation, InformationSign()},
+            {QStyle::SP_MessageBoxQuestion, QuestionSign()},
+            {QStyle::SP_MessageBoxWarning, WarningSign()},
+            {QStyle::SP_MessageBoxCritical, CriticalSign()},
+        };
+    }();
+    return pictures;
+}
+
+} // namespace
 
 QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                               const QWidget* widget) const {
-    switch (which) {
-    case SP_DialogOkButton:
-    case SP_DialogYesButton: {
-        static const QIcon accept = AcceptGlyph();
-        return accept;
-    }
-    case SP_DialogNoButton:
-    case SP_DialogCancelButton: {
-        static const QIcon decline = DeclineGlyph();
-        return decline;
-    }
-    default:
-        return QProxyStyle::standardIcon(which, option, widget);
-    }
+    const auto& own = OwnPictures();
+    if (const auto found = own.find(which); found != own.end())
+        return found->second;
+    return QProxyStyle::standardIcon(which, option, widget);
 }
 
 } // namespace zandrel

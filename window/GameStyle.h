@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's widget style, with the game's own glyphs on the dialog
-// buttons: drawn like the tool bar's pictures, and without the image plugins
-// the style's stock pictures load the first time a dialog opens.
+// buttons and signs in the message boxes: drawn like the tool bar's pictures,
+// and without the image plugins the style's stock pictures load the first
+// time a dialog opens.
 
 #include <QProxyStyle>
 

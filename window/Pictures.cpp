@@ -284,4 +284,72 @@ QIcon DeclineGlyph() {
     });
 }
 
+namespace {
+
+// The message boxes' signs on a 32 by 32 grid: a badge with a mark drawn as
+// strokes, so no font is needed.
+QIcon Badge(const QColor& fill, const Drawing& mark) {
+    return IconFrom(
+        [fill, mark](QPainter& p) {
+            p.setPen(QPen(fill.darker(160), 1.5));
+            p.setBrush(fill);
+            p.drawEllipse(QRectF(2, 2, 28, 28));
+            p.setPen(QPen(Qt::white, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            mark(p);
+        },
+        32);
+}
+
+void Dot(QPainter& p, qreal x, qreal y) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(x, y), 2.1, 2.1);
+    p.restore();
+}
+
+} // namespace
+
+QIcon InformationSign() {
+    return Badge(QColor(45, 110, 200), [](QPainter& p) {
+        Dot(p, 16, 9.5);
+        p.drawLine(QPointF(16, 15), QPointF(16, 23.5));
+    });
+}
+
+QIcon QuestionSign() {
+    return Badge(QColor(45, 110, 200), [](QPainter& p) {
+        QPainterPath hook;
+        hook.moveTo(11.5, 12);
+        hook.cubicTo(11.5, 6.5, 20.5, 6.5, 20.5, 12);
+        hook.cubicTo(20.5, 15.5, 16, 15.5, 16, 19);
+        p.drawPath(hook);
+        Dot(p, 16, 24);
+    });
+}
+
+QIcon WarningSign() {
+    return IconFrom(
+        [](QPainter& p) {
+            const QPointF corners[] = {{16, 2.5}, {30, 28.5}, {2, 28.5}};
+            p.setPen(QPen(QColor(150, 110, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(245, 195, 40));
+            p.drawPolygon(corners, 3);
+            p.setPen(QPen(Ink, 3.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(16, 11), QPointF(16, 19));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Ink);
+            p.drawEllipse(QPointF(16, 24), 1.9, 1.9);
+        },
+        32);
+}
+
+QIcon CriticalSign() {
+    return Badge(QColor(200, 50, 45), [](QPainter& p) {
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
+    });
+}
+
 } // namespace zandrel

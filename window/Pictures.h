@@ -1,7 +1,8 @@
 #pragma once
 // The window's own pictures, drawn as vectors so they stay crisp at any
 // screen density: the tool bar's images, the program's icon, the two
-// caption-button glyphs and the dialog buttons' glyphs.
+// caption-button glyphs, the dialog buttons' glyphs and the message boxes'
+// signs.
 
 #include <QIcon>
 
@@ -17,5 +18,9 @@ QIcon MinimizeGlyph();
 QIcon CloseGlyph();
 QIcon AcceptGlyph();
 QIcon DeclineGlyph();
+QIcon InformationSign();
+QIcon QuestionSign();
+QIcon WarningSign();
+QIcon CriticalSign();
 
 } // namespace zandrel

@@ -18,6 +18,10 @@ xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --syn
 xdotool key F2
 # The level announcement is a second window with the game's title.
 wait_for_second_window "level announcement"
+# The faces and the dialog's pictures are the game's own: no image plugin is
+# loaded to read them.
+plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game_pid/maps" | sort -u || true)
+[ -z "$plugins" ] || fail "image plugins loaded: $plugins"
 xdotool key Return
 sleep 0.5
 
