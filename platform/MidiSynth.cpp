@@ -144,10 +144,9 @@ std::optional<unsigned> MidiSynth::Render(std::int16_t* out, int frames) {
     if (player_ != nullptr)
         Audio().fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
     const std::int64_t fadeFrames = FramesOf(kFadeMilliseconds / 1000.0);
-    for (int frame = 0; frame < frames; ++frame) {
+    const std::int64_t fadeStart = std::clamp<std::int64_t>(fadeFrame_ - framesPlayed_, 0, frames);
+    for (auto frame = static_cast<int>(fadeStart); frame < frames; ++frame) {
         const std::int64_t intoFade = framesPlayed_ + frame - fadeFrame_;
-        if (intoFade < 0)
-            continue;
         const double gain = std::max(0.0, 1.0 - double(intoFade) / double(fadeFrames));
         for (int channel = 0; channel < 2; ++channel) {
             std::int16_t& sample = out[2 * frame + channel];

@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <utility>
 
 namespace zandrel {
 
@@ -30,7 +31,9 @@ QIcon IconFrom(const Drawing& draw, int units = 16) {
     return icon;
 }
 
-QPen Outline(qreal width = 1.2) { return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Outline(qreal width = 1.2) {
+    return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void Start(QPainter& p) {
     p.setPen(Outline());
@@ -258,6 +261,18 @@ QIcon CloseGlyph() {
         14);
 }
 
+namespace {
+
+// Strokes drawn twice: a dark rim, then the bright body on top.
+void RimmedStrokes(QPainter& p, const QColor& rim, const QColor& body, const Drawing& strokes) {
+    for (const auto& [colour, width] : {std::pair{rim, 3.6}, std::pair{body, 2.0}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        strokes(p);
+    }
+}
+
+} // namespace
+
 // A green tick for the buttons that accept: OK and Yes.
 QIcon AcceptGlyph() {
     return IconFrom([](QPainter& p) {
@@ -265,22 +280,18 @@ QIcon AcceptGlyph() {
         tick.moveTo(3, 8.5);
         tick.lineTo(6.5, 12);
         tick.lineTo(13, 4.5);
-        p.setPen(QPen(QColor(30, 90, 40), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(tick);
-        p.setPen(QPen(QColor(80, 180, 90), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(tick);
+        RimmedStrokes(p, QColor(30, 90, 40), QColor(80, 180, 90),
+                      [&tick](QPainter& q) { q.drawPath(tick); });
     });
 }
 
 // A red cross for the buttons that decline: No and Cancel.
 QIcon DeclineGlyph() {
     return IconFrom([](QPainter& p) {
-        for (const QPen& pen : {QPen(QColor(110, 30, 30), 3.6, Qt::SolidLine, Qt::RoundCap),
-                                QPen(QColor(215, 70, 60), 2.0, Qt::SolidLine, Qt::RoundCap)}) {
-            p.setPen(pen);
-            p.drawLine(QPointF(4, 4), QPointF(12, 12));
-            p.drawLine(QPointF(12, 4), QPointF(4, 12));
-        }
+        RimmedStrokes(p, QColor(110, 30, 30), QColor(215, 70, 60), [](QPainter& q) {
+            q.drawLine(QPointF(4, 4), QPointF(12, 12));
+            q.drawLine(QPointF(12, 4), QPointF(4, 12));
+        });
     });
 }
 

@@ -50,12 +50,15 @@ TEST_F(MediaTest, ALevelStartShowsItsPictureAndPlaysItsMusic) {
     EXPECT_EQ(Mode(), MusicMode::Playing);
 }
 
-TEST_F(MediaTest, MusicOptionStopsAndRestartsDuringAGame) {
+// Music off stops the music; Sound off, the master switch, silences it too.
+TEST_F(MediaTest, MusicAndSoundOptionsStopAndRestartTheMusicDuringAGame) {
     StartGame();
-    form_->ActMusic->trigger();
-    EXPECT_NE(Mode(), MusicMode::Playing);
-    form_->ActMusic->trigger();
-    EXPECT_EQ(Mode(), MusicMode::Playing);
+    for (QAction* option : {form_->ActMusic, form_->ActSound}) {
+        option->trigger();
+        EXPECT_NE(Mode(), MusicMode::Playing) << option->text().toStdString();
+        option->trigger();
+        EXPECT_EQ(Mode(), MusicMode::Playing) << option->text().toStdString();
+    }
 }
 
 TEST_F(MediaTest, NothingPlaysOrShowsOutsideAGame) {
@@ -73,14 +76,6 @@ TEST_F(MediaTest, BackgroundOptionHidesAtOnce) {
     EXPECT_FALSE(form_->BackgroundImage()->isVisible());
     form_->ActBackground->trigger();
     EXPECT_TRUE(BackgroundShown());
-}
-
-TEST_F(MediaTest, SoundOffSilencesTheMusicToo) {
-    StartGame();
-    form_->ActSound->trigger();
-    EXPECT_NE(Mode(), MusicMode::Playing);
-    form_->ActSound->trigger();
-    EXPECT_EQ(Mode(), MusicMode::Playing);
 }
 
 TEST_F(MediaTest, ThePieceRepeatsWhileTheLevelRuns) {
