@@ -1,11 +1,11 @@
 // Zandrel: a match-three puzzle game. Fixes where the game keeps its files,
 // creates the main window and runs until it closes.
 
-#include "GameStyle.h"
-#include "HighScoreTable.h"
-#include "Paths.h"
-#include "UKestrum.h"
-#include "UFormMain.h"
+#include "window/GameStyle.h"
+#include "dialogs/HighScoreTable.h"
+#include "platform/Paths.h"
+#include "dialogs/UKestrum.h"
+#include "window/UFormMain.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "CommaText.h"
+#include "dialogs/CommaText.h"
 
 #include <algorithm>
 

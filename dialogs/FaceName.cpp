@@ -1,6 +1,6 @@
-#include "FaceName.h"
+#include "dialogs/FaceName.h"
 
-#include "TrimText.h"
+#include "dialogs/TrimText.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "FaceNameList.h"
+#include "dialogs/FaceNameList.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "HighScoreTable.h"
+#include "dialogs/HighScoreTable.h"
 
-#include "FileIO.h"
+#include "rules/FileIO.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "Settings.h"
+#include "dialogs/Settings.h"
 
-#include "CommaText.h"
-#include "FaceName.h"
-#include "IniFile.h"
-#include "UKestrum.h"
+#include "dialogs/CommaText.h"
+#include "dialogs/FaceName.h"
+#include "platform/IniFile.h"
+#include "dialogs/UKestrum.h"
 
 #include <QDir>
 #include <QFile>

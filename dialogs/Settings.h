@@ -4,7 +4,7 @@
 // "<title> Window" (Left, Top) and "<title> Options" (the options, the face
 // names, the current face, the last file and the timer speed).
 
-#include "FaceNameList.h"
+#include "dialogs/FaceNameList.h"
 
 #include <QString>
 

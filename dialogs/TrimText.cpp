@@ -1,4 +1,4 @@
-#include "TrimText.h"
+#include "dialogs/TrimText.h"
 
 namespace zandrel {
 

@@ -1,9 +1,9 @@
-#include "UDlgFace.h"
+#include "dialogs/UDlgFace.h"
 
-#include "DialogLook.h"
-#include "Dialogs.h"
-#include "FaceName.h"
-#include "HandlerGuard.h"
+#include "dialogs/DialogLook.h"
+#include "platform/Dialogs.h"
+#include "dialogs/FaceName.h"
+#include "platform/HandlerGuard.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // remove) and chooses the face the items are drawn in. The list is copied
 // back into the game's face names however the dialog is closed.
 
-#include "FaceNameList.h"
+#include "dialogs/FaceNameList.h"
 
 #include <QDialog>
 

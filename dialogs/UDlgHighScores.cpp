@@ -1,9 +1,9 @@
-#include "UDlgHighScores.h"
+#include "dialogs/UDlgHighScores.h"
 
-#include "DateTime.h"
-#include "DialogLook.h"
-#include "Dialogs.h"
-#include "Roman.h"
+#include "platform/DateTime.h"
+#include "dialogs/DialogLook.h"
+#include "platform/Dialogs.h"
+#include "rules/Roman.h"
 
 #include <QLabel>
 #include <QLocale>

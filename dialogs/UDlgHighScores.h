@@ -2,7 +2,7 @@
 // The High Scores dialog: the ten places with name, level, score and the
 // date and time each was made; empty places show blank rows.
 
-#include "HighScoreTable.h"
+#include "dialogs/HighScoreTable.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "UDlgNewHighScore.h"
+#include "dialogs/UDlgNewHighScore.h"
 
-#include "DialogLook.h"
-#include "Dialogs.h"
-#include "EventLoop.h"
-#include "HighScoreTable.h"
-#include "TrimText.h"
+#include "dialogs/DialogLook.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "dialogs/HighScoreTable.h"
+#include "dialogs/TrimText.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "UKestrum.h"
+#include "dialogs/UKestrum.h"
 
-#include "Dialogs.h"
-#include "Paths.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
 
 namespace zandrel {
 

@@ -1,7 +1,7 @@
-#include "AudioDevice.h"
+#include "platform/AudioDevice.h"
 
-#include "AudioLibrary.h"
-#include "MidiSynth.h"
+#include "platform/AudioLibrary.h"
+#include "platform/MidiSynth.h"
 
 namespace zandrel::platform {
 

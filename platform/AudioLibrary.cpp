@@ -1,4 +1,4 @@
-#include "AudioLibrary.h"
+#include "platform/AudioLibrary.h"
 
 #include <dlfcn.h>
 

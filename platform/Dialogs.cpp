@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
-#include "ScriptedAnswers.h"
+#include "platform/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QDialog>

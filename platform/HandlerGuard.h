@@ -3,7 +3,7 @@
 // handler, the standard error box shows its message, and the game goes on.
 // No exception ever crosses the Qt event loop.
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "JpegImage.h"
+#include "platform/JpegImage.h"
 
-#include "FileIO.h"
+#include "rules/FileIO.h"
 
 #include <QFile>
 

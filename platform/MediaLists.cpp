@@ -1,4 +1,4 @@
-#include "MediaLists.h"
+#include "platform/MediaLists.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "MidiSynth.h"
+#include "platform/MidiSynth.h"
 
-#include "AudioLibrary.h"
+#include "platform/AudioLibrary.h"
 
 #include <QByteArrayList>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "MusicPlayer.h"
+#include "platform/MusicPlayer.h"
 
-#include "AudioLibrary.h"
-#include "MidiFile.h"
+#include "platform/AudioLibrary.h"
+#include "platform/MidiFile.h"
 
 #include <QFile>
 

@@ -7,8 +7,8 @@
 // SDL2_mixer has a single music stream, so the program has one MusicPlayer.
 // It must be destroyed before the AudioDevice.
 
-#include "AudioDevice.h"
-#include "MidiSynth.h"
+#include "platform/AudioDevice.h"
+#include "platform/MidiSynth.h"
 
 #include <QByteArray>
 #include <QObject>

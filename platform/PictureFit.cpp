@@ -1,4 +1,4 @@
-#include "PictureFit.h"
+#include "platform/PictureFit.h"
 
 namespace zandrel::platform {
 

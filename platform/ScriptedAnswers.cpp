@@ -1,4 +1,4 @@
-#include "ScriptedAnswers.h"
+#include "platform/ScriptedAnswers.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // shown modally: each takes the next scripted answer, and what was asked is
 // recorded. A question with no answer left fails loudly instead of blocking.
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QList>
 #include <QString>

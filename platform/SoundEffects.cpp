@@ -1,8 +1,8 @@
-#include "SoundEffects.h"
+#include "platform/SoundEffects.h"
 
-#include "AudioLibrary.h"
-#include "EventLoop.h"
-#include "ToneWave.h"
+#include "platform/AudioLibrary.h"
+#include "platform/EventLoop.h"
+#include "platform/ToneWave.h"
 
 #include <QFile>
 #include <QFileInfo>

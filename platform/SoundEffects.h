@@ -2,7 +2,7 @@
 // The game's sound effects: WAV files played one at a time on the effects
 // channel, so a new effect cuts off the one still sounding.
 
-#include "AudioDevice.h"
+#include "platform/AudioDevice.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ToneWave.h"
+#include "platform/ToneWave.h"
 
 #include <QtEndian>
 

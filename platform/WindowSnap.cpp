@@ -1,4 +1,4 @@
-#include "WindowSnap.h"
+#include "platform/WindowSnap.h"
 
 #include <cstdlib>
 

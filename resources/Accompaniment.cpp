@@ -3,7 +3,7 @@
 // the pattern of the piece's style, and a walking bass steps into the next
 // bar's root.
 
-#include "Score.h"
+#include "resources/Score.h"
 
 namespace zandrel::resgen {
 

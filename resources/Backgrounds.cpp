@@ -1,9 +1,9 @@
-#include "Backgrounds.h"
+#include "resources/Backgrounds.h"
 
-#include "DeterministicRandom.h"
-#include "FileIO.h"
-#include "NumberedFiles.h"
-#include "ValueNoise.h"
+#include "resources/DeterministicRandom.h"
+#include "rules/FileIO.h"
+#include "resources/NumberedFiles.h"
+#include "resources/ValueNoise.h"
 
 #include <QBuffer>
 #include <QPainter>

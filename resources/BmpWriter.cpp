@@ -1,6 +1,6 @@
-#include "BmpWriter.h"
+#include "resources/BmpWriter.h"
 
-#include "FileIO.h"
+#include "rules/FileIO.h"
 
 namespace zandrel::resgen {
 

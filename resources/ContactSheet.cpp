@@ -1,10 +1,10 @@
-#include "ContactSheet.h"
+#include "resources/ContactSheet.h"
 
-#include "Backgrounds.h"
-#include "FaceGeometry.h"
-#include "FacePalette.h"
-#include "FaceSets.h"
-#include "NumberedFiles.h"
+#include "resources/Backgrounds.h"
+#include "resources/FaceGeometry.h"
+#include "resources/FacePalette.h"
+#include "resources/FaceSets.h"
+#include "resources/NumberedFiles.h"
 
 #include <QFont>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // the last beat of every section, and in lively pieces a cymbal crash where
 // a new section begins.
 
-#include "Score.h"
+#include "resources/Score.h"
 
 #include <string>
 

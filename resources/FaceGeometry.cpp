@@ -1,4 +1,4 @@
-#include "FaceGeometry.h"
+#include "resources/FaceGeometry.h"
 
 #include <QFont>
 #include <QFontDatabase>

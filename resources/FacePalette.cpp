@@ -1,4 +1,4 @@
-#include "FacePalette.h"
+#include "resources/FacePalette.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "FaceRaster.h"
+#include "resources/FaceRaster.h"
 
-#include "FacePalette.h"
+#include "resources/FacePalette.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "FaceSets.h"
+#include "resources/FaceSets.h"
 
-#include "BmpWriter.h"
+#include "resources/BmpWriter.h"
 
 namespace zandrel::resgen {
 

@@ -3,7 +3,7 @@
 // cell, then <Face><n>a.bmp (plain), ..b.bmp (selected) and ..c.bmp (marked for
 // removal) for the item kinds n = 1 to 8.
 
-#include "FaceStates.h"
+#include "resources/FaceStates.h"
 
 #include <QImage>
 #include <QString>

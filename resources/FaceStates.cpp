@@ -1,8 +1,8 @@
-#include "FaceStates.h"
+#include "resources/FaceStates.h"
 
-#include "FaceGeometry.h"
-#include "FacePalette.h"
-#include "FaceRaster.h"
+#include "resources/FaceGeometry.h"
+#include "resources/FacePalette.h"
+#include "resources/FaceRaster.h"
 
 #include <QRadialGradient>
 

@@ -2,7 +2,7 @@
 // The three looks of every item: plain, selected by the player, and marked
 // for removal by the cascade; and the empty cell.
 
-#include "ItemPainters.h"
+#include "resources/ItemPainters.h"
 
 #include <QImage>
 

@@ -5,8 +5,8 @@
 // ends each section on the root of its chord. Equal sections get equal
 // melodies, so the piece has a tune one recognises.
 
-#include "DeterministicRandom.h"
-#include "Score.h"
+#include "resources/DeterministicRandom.h"
+#include "resources/Score.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "MidiWriter.h"
+#include "resources/MidiWriter.h"
 
-#include "FileIO.h"
+#include "rules/FileIO.h"
 
 #include <algorithm>
 

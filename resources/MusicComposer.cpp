@@ -1,7 +1,7 @@
-#include "MusicComposer.h"
+#include "resources/MusicComposer.h"
 
-#include "NumberedFiles.h"
-#include "Score.h"
+#include "resources/NumberedFiles.h"
+#include "resources/Score.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // over a chord progression with chords, bass and drums, written as standard
 // MIDI files for the General MIDI instruments.
 
-#include "MidiWriter.h"
-#include "MusicStyles.h"
+#include "resources/MidiWriter.h"
+#include "resources/MusicStyles.h"
 
 #include <string>
 #include <vector>

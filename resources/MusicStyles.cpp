@@ -1,4 +1,4 @@
-#include "MusicStyles.h"
+#include "resources/MusicStyles.h"
 
 namespace zandrel::resgen {
 

@@ -2,7 +2,7 @@
 // The character of each of the game's music pieces: key, tempo, metre,
 // General MIDI instruments, chord progressions, form and accompaniment.
 
-#include "MusicTheory.h"
+#include "resources/MusicTheory.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "MusicTheory.h"
+#include "resources/MusicTheory.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,11 +5,11 @@
 //   zandrel_resgen FOLDER
 //   zandrel_resgen --contact-sheet OUTPUT.png FOLDER
 
-#include "Backgrounds.h"
-#include "ContactSheet.h"
-#include "FaceSets.h"
-#include "MusicComposer.h"
-#include "SoundEffects.h"
+#include "resources/Backgrounds.h"
+#include "resources/ContactSheet.h"
+#include "resources/FaceSets.h"
+#include "resources/MusicComposer.h"
+#include "resources/SoundEffects.h"
 
 #include <QGuiApplication>
 

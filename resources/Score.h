@@ -2,7 +2,7 @@
 // The composer's working material: the bar-by-bar plan of a piece and the
 // notes each part writes against it, counted in quarter-note beats.
 
-#include "MusicStyles.h"
+#include "resources/MusicStyles.h"
 
 #include <vector>
 

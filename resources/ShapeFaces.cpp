@@ -1,6 +1,6 @@
-#include "FaceGeometry.h"
-#include "FacePalette.h"
-#include "ItemPainters.h"
+#include "resources/FaceGeometry.h"
+#include "resources/FacePalette.h"
+#include "resources/ItemPainters.h"
 
 namespace zandrel::resgen {
 

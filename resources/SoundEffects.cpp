@@ -1,6 +1,6 @@
-#include "SoundEffects.h"
+#include "resources/SoundEffects.h"
 
-#include "NumberedFiles.h"
+#include "resources/NumberedFiles.h"
 
 #include <array>
 #include <cmath>

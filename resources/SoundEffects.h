@@ -4,7 +4,7 @@
 // level done, select, deselect, not adjacent, no row, swap, vanish, fall,
 // tricky swap and tricky change.
 
-#include "WaveSynth.h"
+#include "resources/WaveSynth.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ValueNoise.h"
+#include "resources/ValueNoise.h"
 
 #include <cmath>
 

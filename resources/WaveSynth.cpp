@@ -1,7 +1,7 @@
-#include "WaveSynth.h"
+#include "resources/WaveSynth.h"
 
-#include "DeterministicRandom.h"
-#include "FileIO.h"
+#include "resources/DeterministicRandom.h"
+#include "rules/FileIO.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // items fall, new ones drop in at the top, and the cascade repeats while runs
 // remain. The order of marks, draws, sounds and pauses is how a turn looks.
 
-#include "Game.h"
+#include "rules/Game.h"
 
 #include <utility>
 

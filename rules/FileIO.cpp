@@ -1,4 +1,4 @@
-#include "FileIO.h"
+#include "rules/FileIO.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,10 +3,10 @@
 // the clearing cascade, tricky attacks, the player's turn, hints and undo.
 // Everything visible or audible goes through the Presentation it is given.
 
-#include "GameRandom.h"
-#include "GameState.h"
-#include "Presentation.h"
-#include "Runs.h"
+#include "rules/GameRandom.h"
+#include "rules/GameState.h"
+#include "rules/Presentation.h"
+#include "rules/Runs.h"
 
 #include <cstdint>
 #include <string>

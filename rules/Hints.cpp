@@ -1,7 +1,7 @@
 // Hints: a random move of the board that has not been shown yet. A shown
 // move carries a "*" in front of its entry until every move was shown.
 
-#include "Game.h"
+#include "rules/Game.h"
 
 #include <algorithm>
 

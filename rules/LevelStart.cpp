@@ -1,8 +1,8 @@
 // Starting a level: schedule, seed, announcement and a board with no run and
 // at least one move.
 
-#include "Game.h"
-#include "Roman.h"
+#include "rules/Game.h"
+#include "rules/Roman.h"
 
 #include <algorithm>
 

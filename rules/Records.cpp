@@ -1,7 +1,7 @@
 // The record's round trips outside a turn: the undo step, a loaded game taken
 // over, and the record written by Save.
 
-#include "Game.h"
+#include "rules/Game.h"
 
 namespace zandrel {
 

@@ -1,4 +1,4 @@
-#include "Runs.h"
+#include "rules/Runs.h"
 
 #include <utility>
 

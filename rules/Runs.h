@@ -2,7 +2,7 @@
 // Where runs are and which swaps make them. A run is three equal cell codes
 // side by side in a row or a column; codes compare as raw bytes.
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 #include <cstdint>
 #include <string>

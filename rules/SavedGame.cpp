@@ -1,7 +1,7 @@
-#include "SavedGame.h"
+#include "rules/SavedGame.h"
 
-#include "FileIO.h"
-#include "Runs.h"
+#include "rules/FileIO.h"
+#include "rules/Runs.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // The saved-game file (.zdl): one GameState record of 88 bytes, no header.
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // random items or swap random neighbours, showing what it does. Both leave a
 // board with no run and at least one move.
 
-#include "Game.h"
+#include "rules/Game.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // The player's turn: a first click selects an item, a second click on a
 // neighbour asks for a swap, which is played only if it makes a run.
 
-#include "BusyScope.h"
-#include "Game.h"
+#include "rules/BusyScope.h"
+#include "rules/Game.h"
 
 #include <cstdlib>
 

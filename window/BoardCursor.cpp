@@ -1,4 +1,4 @@
-#include "BoardCursor.h"
+#include "window/BoardCursor.h"
 
 #include <QKeyEvent>
 

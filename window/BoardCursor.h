@@ -6,9 +6,9 @@
 // in play and the keyboard is in use: a click with the mouse hides it, the
 // next arrow key shows it again. It never touches the board's codes.
 
-#include "CellImage.h"
-#include "FocusFrame.h"
-#include "GameState.h"
+#include "window/CellImage.h"
+#include "window/FocusFrame.h"
+#include "rules/GameState.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 // The board view: 64 cell images that each remember the code they show, so
 // a redraw touches only the cells that changed.
 
-#include "CellSpeech.h"
-#include "FaceSet.h"
-#include "Readout.h"
-#include "UFormMain.h"
+#include "window/CellSpeech.h"
+#include "window/FaceSet.h"
+#include "window/Readout.h"
+#include "window/UFormMain.h"
 
 #include <QLabel>
 

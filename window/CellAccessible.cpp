@@ -1,6 +1,6 @@
-#include "CellAccessible.h"
+#include "window/CellAccessible.h"
 
-#include "CellImage.h"
+#include "window/CellImage.h"
 
 #include <QAccessibleWidget>
 

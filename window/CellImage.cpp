@@ -1,4 +1,4 @@
-#include "CellImage.h"
+#include "window/CellImage.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

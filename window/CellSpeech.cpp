@@ -1,6 +1,6 @@
-#include "CellSpeech.h"
+#include "window/CellSpeech.h"
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 namespace zandrel {
 

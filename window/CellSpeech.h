@@ -2,7 +2,7 @@
 // What a screen reader says for one cell of the board: its place and what
 // it shows, "Row 3, column 5: blue star, selected".
 
-#include "KindNames.h"
+#include "window/KindNames.h"
 
 #include <QString>
 

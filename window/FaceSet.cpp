@@ -1,4 +1,4 @@
-#include "FaceSet.h"
+#include "window/FaceSet.h"
 
 #include <QFileInfo>
 #include <QImageReader>

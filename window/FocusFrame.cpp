@@ -1,4 +1,4 @@
-#include "FocusFrame.h"
+#include "window/FocusFrame.h"
 
 #include <QPainter>
 

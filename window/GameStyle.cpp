@@ -1,6 +1,6 @@
-#include "GameStyle.h"
+#include "window/GameStyle.h"
 
-#include "Pictures.h"
+#include "window/Pictures.h"
 
 #include <map>
 

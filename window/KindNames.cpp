@@ -1,4 +1,4 @@
-#include "KindNames.h"
+#include "window/KindNames.h"
 
 namespace zandrel {
 

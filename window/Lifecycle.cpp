@@ -1,14 +1,14 @@
 // Everything that begins, ends, steps back, stores, restores or closes a
 // game, and the player's clicks on the board.
 
-#include "BusyScope.h"
-#include "Dialogs.h"
-#include "EventLoop.h"
-#include "HandlerGuard.h"
-#include "Readout.h"
-#include "Roman.h"
-#include "SavedGame.h"
-#include "UFormMain.h"
+#include "rules/BusyScope.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/HandlerGuard.h"
+#include "window/Readout.h"
+#include "rules/Roman.h"
+#include "rules/SavedGame.h"
+#include "window/UFormMain.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // option is the game's master switch: with it off the game is silent, the
 // music included.
 
-#include "EventLoop.h"
-#include "JpegImage.h"
-#include "MediaLists.h"
-#include "PictureFit.h"
-#include "UFormMain.h"
+#include "platform/EventLoop.h"
+#include "platform/JpegImage.h"
+#include "platform/MediaLists.h"
+#include "platform/PictureFit.h"
+#include "window/UFormMain.h"
 
 #include <QApplication>
 #include <QFileInfo>

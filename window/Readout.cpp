@@ -1,4 +1,4 @@
-#include "Readout.h"
+#include "window/Readout.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The settings file, the high-score table, the face dialog and the About box
 // as the window uses them.
 
-#include "DateTime.h"
-#include "Settings.h"
-#include "UDlgFace.h"
-#include "UDlgHighScores.h"
-#include "UDlgNewHighScore.h"
-#include "UFormMain.h"
-#include "UKestrum.h"
+#include "platform/DateTime.h"
+#include "dialogs/Settings.h"
+#include "dialogs/UDlgFace.h"
+#include "dialogs/UDlgHighScores.h"
+#include "dialogs/UDlgNewHighScore.h"
+#include "window/UFormMain.h"
+#include "dialogs/UKestrum.h"
 
 namespace zandrel {
 

@@ -1,9 +1,9 @@
 // The status line with its timed messages, the displays and the actions'
 // enabling rules.
 
-#include "Readout.h"
-#include "Roman.h"
-#include "UFormMain.h"
+#include "window/Readout.h"
+#include "rules/Roman.h"
+#include "window/UFormMain.h"
 
 #include <QLabel>
 #include <QLocale>

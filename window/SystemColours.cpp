@@ -1,4 +1,4 @@
-#include "SystemColours.h"
+#include "window/SystemColours.h"
 
 #include <QApplication>
 #include <QPalette>

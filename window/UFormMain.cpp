@@ -1,17 +1,17 @@
 // The main window's creation and layout, and its start-up and shut-down.
 
-#include "UFormMain.h"
+#include "window/UFormMain.h"
 
-#include "BusyScope.h"
-#include "CellAccessible.h"
-#include "Readout.h"
+#include "rules/BusyScope.h"
+#include "window/CellAccessible.h"
+#include "window/Readout.h"
 
-#include "ClickableLabel.h"
-#include "HandlerGuard.h"
-#include "MediaLists.h"
-#include "Pictures.h"
-#include "SystemColours.h"
-#include "UKestrum.h"
+#include "window/ClickableLabel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/MediaLists.h"
+#include "window/Pictures.h"
+#include "window/SystemColours.h"
+#include "dialogs/UKestrum.h"
 
 #include <QApplication>
 #include <QCheckBox>

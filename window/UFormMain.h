@@ -3,16 +3,16 @@
 // line, the board, the level, score and progress displays, the game's tool
 // bar and the options. It owns the live game and shows it.
 
-#include "BoardCursor.h"
-#include "CellImage.h"
-#include "FaceNameList.h"
-#include "Game.h"
-#include "HighScoreTable.h"
-#include "KindNames.h"
-#include "MusicPlayer.h"
-#include "Presentation.h"
-#include "Settings.h"
-#include "SoundEffects.h"
+#include "window/BoardCursor.h"
+#include "window/CellImage.h"
+#include "dialogs/FaceNameList.h"
+#include "rules/Game.h"
+#include "dialogs/HighScoreTable.h"
+#include "window/KindNames.h"
+#include "platform/MusicPlayer.h"
+#include "rules/Presentation.h"
+#include "dialogs/Settings.h"
+#include "platform/SoundEffects.h"
 
 #include <QAction>
 #include <QFrame>

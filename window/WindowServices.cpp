@@ -1,10 +1,10 @@
 // What the rules ask of the window besides the board: notices, options,
 // pauses and the event loop; and dragging the borderless window.
 
-#include "Dialogs.h"
-#include "EventLoop.h"
-#include "UFormMain.h"
-#include "WindowSnap.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "window/UFormMain.h"
+#include "platform/WindowSnap.h"
 
 #include <QMouseEvent>
 #include <QScreen>

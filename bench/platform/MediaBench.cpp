@@ -1,8 +1,8 @@
-#include "AudioDevice.h"
-#include "AudioLibrary.h"
-#include "JpegImage.h"
-#include "MidiSynth.h"
-#include "MusicPlayer.h"
+#include "platform/AudioDevice.h"
+#include "platform/AudioLibrary.h"
+#include "platform/JpegImage.h"
+#include "platform/MidiSynth.h"
+#include "platform/MusicPlayer.h"
 
 #include <QBuffer>
 #include <QImage>

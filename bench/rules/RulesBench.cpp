@@ -1,8 +1,8 @@
 // The board rules' hot paths: the move search after every swap and the
 // generation of a level's board.
 
-#include "Game.h"
-#include "SilentPresentation.h"
+#include "rules/Game.h"
+#include "tests/rules/SilentPresentation.h"
 
 #include <benchmark/benchmark.h>
 

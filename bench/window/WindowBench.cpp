@@ -2,11 +2,11 @@
 // and how much a turn takes beyond the pauses the animation is designed to
 // make (with the Fast Movement interval). Runs on a real X server.
 
-#include "EventLoop.h"
-#include "HighScoreTable.h"
-#include "Paths.h"
-#include "ScriptedAnswers.h"
-#include "UFormMain.h"
+#include "platform/EventLoop.h"
+#include "dialogs/HighScoreTable.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedAnswers.h"
+#include "window/UFormMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

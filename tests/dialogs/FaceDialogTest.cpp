@@ -1,6 +1,6 @@
-#include "FindChild.h"
-#include "ScriptedAnswers.h"
-#include "UDlgFace.h"
+#include "tests/dialogs/FindChild.h"
+#include "platform/ScriptedAnswers.h"
+#include "dialogs/UDlgFace.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "DateTime.h"
-#include "FindChild.h"
-#include "ScriptedAnswers.h"
-#include "UDlgHighScores.h"
-#include "UDlgNewHighScore.h"
+#include "platform/DateTime.h"
+#include "tests/dialogs/FindChild.h"
+#include "platform/ScriptedAnswers.h"
+#include "dialogs/UDlgHighScores.h"
+#include "dialogs/UDlgNewHighScore.h"
 
 #include <QDialog>
 #include <QLabel>

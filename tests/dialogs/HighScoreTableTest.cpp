@@ -1,6 +1,6 @@
-#include "HighScoreTable.h"
-#include "FileIO.h"
-#include "TempFolder.h"
+#include "dialogs/HighScoreTable.h"
+#include "rules/FileIO.h"
+#include "tests/dialogs/TempFolder.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "IniFile.h"
-#include "FileIO.h"
-#include "TempFolder.h"
+#include "platform/IniFile.h"
+#include "rules/FileIO.h"
+#include "tests/dialogs/TempFolder.h"
 
 #include <gtest/gtest.h>
 

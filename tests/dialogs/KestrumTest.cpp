@@ -1,5 +1,5 @@
-#include "ScriptedAnswers.h"
-#include "UKestrum.h"
+#include "platform/ScriptedAnswers.h"
+#include "dialogs/UKestrum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Settings.h"
-#include "CommaText.h"
-#include "FileIO.h"
-#include "TempFolder.h"
+#include "dialogs/Settings.h"
+#include "dialogs/CommaText.h"
+#include "rules/FileIO.h"
+#include "tests/dialogs/TempFolder.h"
 
 #include <gtest/gtest.h>
 

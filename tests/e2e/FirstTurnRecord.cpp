@@ -2,7 +2,7 @@
 // first listed move of a new game: the move as "row column row column", then
 // the 88 bytes of the record in hex.
 
-#include "RecordingPresentation.h"
+#include "tests/rules/RecordingPresentation.h"
 
 #include <cstdio>
 

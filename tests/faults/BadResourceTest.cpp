@@ -1,10 +1,10 @@
 // The window over a damaged resource folder: each damage gives an error box
 // or a quiet fallback, never a crash or a hang, and the game stays playable.
 
-#include "FaceFixture.h"
-#include "FormFixture.h"
-#include "ScriptedAnswers.h"
-#include "UFormMain.h"
+#include "tests/window/FaceFixture.h"
+#include "tests/window/FormFixture.h"
+#include "platform/ScriptedAnswers.h"
+#include "window/UFormMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 // game cut short while it is being read gives the game or an error, never
 // half a game.
 
-#include "FileIO.h"
-#include "HighScoreTable.h"
-#include "MountedFolder.h"
-#include "SavedGame.h"
-#include "Settings.h"
+#include "rules/FileIO.h"
+#include "dialogs/HighScoreTable.h"
+#include "tests/faults/MountedFolder.h"
+#include "rules/SavedGame.h"
+#include "dialogs/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MountedFolder.h"
+#include "tests/faults/MountedFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // first byte picks the file, the rest is its content. The set loads whole,
 // every picture drawable, or fails with an error naming the file.
 
-#include "FaceSet.h"
-#include "FuzzSupport.h"
+#include "window/FaceSet.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 // (a click anywhere, a listed move, a hint or an undo, as far as the window
 // would let the player) and after every step the game must be sound.
 
-#include "FuzzSupport.h"
-#include "GameInvariants.h"
-#include "LookAheadBot.h"
-#include "SavedGame.h"
-#include "SilentPresentation.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/rules/GameInvariants.h"
+#include "tests/rules/LookAheadBot.h"
+#include "rules/SavedGame.h"
+#include "tests/rules/SilentPresentation.h"
 
 #include <cstring>
 

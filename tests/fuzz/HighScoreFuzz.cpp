@@ -2,10 +2,10 @@
 // incomplete one are taken, the places below keep what they held, and what
 // was read can be shown, ranked and written back unchanged.
 
-#include "FileIO.h"
-#include "FuzzSupport.h"
-#include "HighScoreTable.h"
-#include "UDlgHighScores.h"
+#include "rules/FileIO.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "dialogs/HighScoreTable.h"
+#include "dialogs/UDlgHighScores.h"
 
 #include <cstring>
 

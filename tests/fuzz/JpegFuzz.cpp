@@ -1,8 +1,8 @@
 // The JPEG decoder on any bytes: a picture or a std::runtime_error with the
 // library's message, never a crash, an exit or a wild allocation.
 
-#include "FuzzSupport.h"
-#include "JpegImage.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "platform/JpegImage.h"
 
 #include <stdexcept>
 

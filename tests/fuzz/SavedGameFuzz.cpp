@@ -1,11 +1,11 @@
 // The saved-game reader on any file: it either refuses the file with a
 // FileError or gives a record a normal game can go on from.
 
-#include "FileIO.h"
-#include "FuzzSupport.h"
-#include "GameInvariants.h"
-#include "SavedGame.h"
-#include "SilentPresentation.h"
+#include "rules/FileIO.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/rules/GameInvariants.h"
+#include "rules/SavedGame.h"
+#include "tests/rules/SilentPresentation.h"
 
 #include <cstring>
 

@@ -3,10 +3,10 @@
 // names survives its own round trip, and writing the game's two sections
 // back leaves every other program's section byte for byte as it was.
 
-#include "CommaText.h"
-#include "FaceName.h"
-#include "FuzzSupport.h"
-#include "Settings.h"
+#include "dialogs/CommaText.h"
+#include "dialogs/FaceName.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "dialogs/Settings.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "JpegFixtures.h"
+#include "tests/platform/JpegFixtures.h"
 
 #include <cstdio>
 #include <cstdlib>

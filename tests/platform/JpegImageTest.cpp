@@ -1,6 +1,6 @@
-#include "JpegImage.h"
-#include "FileIO.h"
-#include "JpegFixtures.h"
+#include "platform/JpegImage.h"
+#include "rules/FileIO.h"
+#include "tests/platform/JpegFixtures.h"
 
 #include <QColor>
 #include <QTemporaryDir>

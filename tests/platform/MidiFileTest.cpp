@@ -1,5 +1,5 @@
-#include "MidiFile.h"
-#include "MidiFixtures.h"
+#include "platform/MidiFile.h"
+#include "tests/platform/MidiFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MidiFixtures.h"
+#include "tests/platform/MidiFixtures.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "MidiSynth.h"
-#include "AudioLibrary.h"
-#include "MidiFile.h"
-#include "MidiFixtures.h"
+#include "platform/MidiSynth.h"
+#include "platform/AudioLibrary.h"
+#include "platform/MidiFile.h"
+#include "tests/platform/MidiFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "MusicPlayer.h"
-#include "MidiFixtures.h"
-#include "TempMediaFolder.h"
+#include "platform/MusicPlayer.h"
+#include "tests/platform/MidiFixtures.h"
+#include "tests/platform/TempMediaFolder.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "MidiFixtures.h"
-#include "MusicPlayer.h"
-#include "SoundEffects.h"
-#include "TempMediaFolder.h"
-#include "ToneWave.h"
+#include "tests/platform/MidiFixtures.h"
+#include "platform/MusicPlayer.h"
+#include "platform/SoundEffects.h"
+#include "tests/platform/TempMediaFolder.h"
+#include "platform/ToneWave.h"
 
 #include <QSignalSpy>
 #include <QTemporaryFile>

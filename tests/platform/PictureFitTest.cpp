@@ -1,4 +1,4 @@
-#include "PictureFit.h"
+#include "platform/PictureFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SoundEffects.h"
-#include "TempMediaFolder.h"
-#include "ToneWave.h"
+#include "platform/SoundEffects.h"
+#include "tests/platform/TempMediaFolder.h"
+#include "platform/ToneWave.h"
 
 #include <gtest/gtest.h>
 

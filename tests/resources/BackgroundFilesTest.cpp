@@ -1,7 +1,7 @@
 // The background pictures: JPEG files that decode, square and large enough
 // for a screen of twice the density, and dark or muted behind the items.
 
-#include "ResourceFolder.h"
+#include "tests/resources/ResourceFolder.h"
 
 #include <QImage>
 

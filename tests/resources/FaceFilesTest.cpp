@@ -1,8 +1,8 @@
 // The face sets: every file the game loads, in the bitmap format it reads,
 // and drawn so that colour-key transparency leaves clean edges.
 
-#include "ResourceFolder.h"
-#include "ResourceReaders.h"
+#include "tests/resources/ResourceFolder.h"
+#include "tests/resources/ResourceReaders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The music: standard MIDI files of one to two minutes, each with its own
 // tempo and instruments, with melody, chords, bass and drums.
 
-#include "ResourceFolder.h"
-#include "ResourceReaders.h"
+#include "tests/resources/ResourceFolder.h"
+#include "tests/resources/ResourceReaders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ResourceReaders.h"
+#include "tests/resources/ResourceReaders.h"
 
-#include "FileIO.h"
+#include "rules/FileIO.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 // The fifteen sound effects: wave files the mixer plays, short where the game
 // plays them often or waits for them, faded at both ends and evenly loud.
 
-#include "ResourceFolder.h"
-#include "ResourceReaders.h"
+#include "tests/resources/ResourceFolder.h"
+#include "tests/resources/ResourceReaders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "tests/rules/BoardText.h"
 
 #include <stdexcept>
 

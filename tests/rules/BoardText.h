@@ -1,7 +1,7 @@
 #pragma once
 // Boards in tests are written as eight strings of eight digits, row 1 first.
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 #include <array>
 #include <string>

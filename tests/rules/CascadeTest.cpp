@@ -1,5 +1,5 @@
-#include "BoardText.h"
-#include "RecordingPresentation.h"
+#include "tests/rules/BoardText.h"
+#include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GameInvariants.h"
+#include "tests/rules/GameInvariants.h"
 
-#include "SilentPresentation.h"
+#include "tests/rules/SilentPresentation.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // What must hold for a game between two turns, checked by the soak bot and
 // the game fuzzer after every step they take.
 
-#include "Game.h"
+#include "rules/Game.h"
 
 #include <string>
 

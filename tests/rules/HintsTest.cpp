@@ -1,4 +1,4 @@
-#include "RecordingPresentation.h"
+#include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
 

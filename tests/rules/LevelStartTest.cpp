@@ -1,6 +1,6 @@
-#include "BoardText.h"
-#include "RecordingPresentation.h"
-#include "Runs.h"
+#include "tests/rules/BoardText.h"
+#include "tests/rules/RecordingPresentation.h"
+#include "rules/Runs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "LookAheadBot.h"
+#include "tests/rules/LookAheadBot.h"
 
-#include "SilentPresentation.h"
+#include "tests/rules/SilentPresentation.h"
 
 #include <algorithm>
 #include <memory>

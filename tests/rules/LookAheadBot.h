@@ -3,7 +3,7 @@
 // moves alone, so it tries every listed move on a copy of the game and picks
 // one after which the game can go on for a few more turns.
 
-#include "Game.h"
+#include "rules/Game.h"
 
 namespace zandrel::test {
 

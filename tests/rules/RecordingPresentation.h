@@ -2,8 +2,8 @@
 // A stand-in for the main window that records every presentation call in
 // order, so a test can check exactly what a player would see and hear.
 
-#include "Game.h"
-#include "Presentation.h"
+#include "rules/Game.h"
+#include "rules/Presentation.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,7 @@
 // the move list is played. The rules are a function of the seeds and the
 // moves alone, so this game always takes the same course.
 
-#include "RecordingPresentation.h"
+#include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Roman.h"
+#include "rules/Roman.h"
 
 #include <gtest/gtest.h>
 

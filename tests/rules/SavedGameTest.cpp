@@ -1,7 +1,7 @@
-#include "BoardText.h"
-#include "FileIO.h"
-#include "RecordingPresentation.h"
-#include "SavedGame.h"
+#include "tests/rules/BoardText.h"
+#include "rules/FileIO.h"
+#include "tests/rules/RecordingPresentation.h"
+#include "rules/SavedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // the code each cell shows. Fast enough for games played by the thousand on
 // copies, as the look-ahead bot and the game fuzzer do.
 
-#include "Game.h"
-#include "Presentation.h"
+#include "rules/Game.h"
+#include "rules/Presentation.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 // looks ahead, through the recording presentation with every pause zero
 // long. Hints and undos are mixed in, and the game is checked every turn.
 
-#include "GameInvariants.h"
-#include "LookAheadBot.h"
-#include "RecordingPresentation.h"
+#include "tests/rules/GameInvariants.h"
+#include "tests/rules/LookAheadBot.h"
+#include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // played by the look-ahead bot through clicks on the cell images for twenty
 // levels. Memory must not grow from level to level.
 
-#include "LookAheadBot.h"
-#include "ScriptedAnswers.h"
-#include "UFormMain.h"
+#include "tests/rules/LookAheadBot.h"
+#include "platform/ScriptedAnswers.h"
+#include "window/UFormMain.h"
 
 #include <QCoreApplication>
 #include <QFile>

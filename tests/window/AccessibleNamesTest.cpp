@@ -1,11 +1,11 @@
 // What a screen reader reads: the cells by place and item, the displays by
 // title, and a name for every control of the window and its dialogs.
 
-#include "CellSpeech.h"
-#include "FormFixture.h"
-#include "UDlgFace.h"
-#include "UDlgHighScores.h"
-#include "UDlgNewHighScore.h"
+#include "window/CellSpeech.h"
+#include "tests/window/FormFixture.h"
+#include "dialogs/UDlgFace.h"
+#include "dialogs/UDlgHighScores.h"
+#include "dialogs/UDlgNewHighScore.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

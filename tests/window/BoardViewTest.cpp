@@ -1,5 +1,5 @@
-#include "FaceSet.h"
-#include "FormFixture.h"
+#include "window/FaceSet.h"
+#include "tests/window/FormFixture.h"
 
 #include <QDir>
 #include <QFile>

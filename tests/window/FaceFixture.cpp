@@ -1,4 +1,4 @@
-#include "FaceFixture.h"
+#include "tests/window/FaceFixture.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,9 +2,9 @@
 // A main window on the offscreen platform over a fixture resource folder,
 // with every modal question scripted and a short timer interval.
 
-#include "FaceFixture.h"
-#include "ScriptedAnswers.h"
-#include "UFormMain.h"
+#include "tests/window/FaceFixture.h"
+#include "platform/ScriptedAnswers.h"
+#include "window/UFormMain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Playing with the keyboard: the cursor, Space and Enter, and the window's
 // shortcuts while the board has the focus.
 
-#include "FormFixture.h"
-#include "Runs.h"
+#include "tests/window/FormFixture.h"
+#include "rules/Runs.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

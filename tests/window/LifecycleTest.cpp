@@ -1,5 +1,5 @@
-#include "FormFixture.h"
-#include "SavedGame.h"
+#include "tests/window/FormFixture.h"
+#include "rules/SavedGame.h"
 
 #include <QDialog>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "FormFixture.h"
-#include "MidiFixtures.h"
+#include "tests/window/FormFixture.h"
+#include "tests/platform/MidiFixtures.h"
 
 #include <QDialog>
 #include <QFile>
