@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,6 +22,12 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
     bevel->setGeometry(geometry);
     bevel->lower();
     return bevel;
+}
+
+void ShowButtonSign(QPushButton& button, QStyle::StandardPixmap sign) {
+    const QStyle* style = button.style();
+    if (style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &button))
+        button.setIcon(style->standardIcon(sign, nullptr, &button));
 }
 
 void CentreOnScreen(QWidget& window) {

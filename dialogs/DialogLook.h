@@ -4,8 +4,10 @@
 
 #include <QFont>
 #include <QRect>
+#include <QStyle>
 
 class QFrame;
+class QPushButton;
 class QWidget;
 
 namespace zandrel {
@@ -15,6 +17,11 @@ QFont DialogFont();
 
 // A sunken frame drawn behind the controls it groups.
 QFrame* MakeBevel(QWidget* parent, const QRect& geometry);
+
+// Puts the message boxes' sign (SP_DialogOkButton: the tick,
+// SP_DialogCancelButton: the cross) on a closing button, where the style
+// shows signs on dialog buttons.
+void ShowButtonSign(QPushButton& button, QStyle::StandardPixmap sign);
 
 // Moves the window to the middle of the screen it will show on.
 void CentreOnScreen(QWidget& window);

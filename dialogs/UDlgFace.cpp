@@ -49,7 +49,8 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     ListBox1->setObjectName("ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    // A double-click anywhere in the list counts, also below the last name.
+    ListBox1->viewport()->installEventFilter(this);
 
     Label1 = new QLabel("Face na&me:", this);
     Label1->setObjectName("Label1");
@@ -64,6 +65,8 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     BtnSelect = AddButton("BtnSelect", "&Select");
     OKBtn = AddButton("OKBtn", "Close");
     BtnSelect->setDefault(true);
+    ShowButtonSign(*BtnSelect, QStyle::SP_DialogOkButton);
+    ShowButtonSign(*OKBtn, QStyle::SP_DialogCancelButton);
 
     connect(BtnAdd, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { BtnAddClick(); }); });
@@ -200,6 +203,14 @@ void TDlgFace::BtnRemoveClick() {
     UpdateButtons();
 }
 
+bool TDlgFace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        ListBox1DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TDlgFace::ListBox1DblClick() {
     if (SelectedRow() >= 0)
         accept();
@@ -230,7 +241,9 @@ FaceChoice ChooseFace(FaceNameList& faceNames, int faceIndex, QWidget* parent) {
         choice.Index = faceNames.IndexOf(*selected);
     else if (shownEntry)
         choice.Index = faceNames.IndexOf(*shownEntry);
-    choice.LoadNeeded = !shownName || faceNames.At(choice.Index) != *shownName;
+    // Names that differ only in case name the same face set.
+    choice.LoadNeeded =
+        !shownName || faceNames.At(choice.Index).compare(*shownName, Qt::CaseInsensitive) != 0;
     const int shownAt = shownName ? faceNames.IndexOf(*shownName) : -1;
     choice.KeptIndex = shownAt >= 0 ? shownAt : choice.Index;
     return choice;

@@ -73,6 +73,7 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(163, 220, 75, 25);
     OKBtn->setDefault(true);
+    ShowButtonSign(*OKBtn, QStyle::SP_DialogOkButton);
     // Esc closes a dialog by itself; OK closes it too.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 

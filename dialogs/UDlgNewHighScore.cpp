@@ -65,11 +65,13 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     BtnOK->setObjectName("BtnOK");
     BtnOK->setGeometry(122, 128, 75, 25);
     BtnOK->setDefault(true);
+    ShowButtonSign(*BtnOK, QStyle::SP_DialogOkButton);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     BtnCancel = new QPushButton("Cancel", this);
     BtnCancel->setObjectName("BtnCancel");
     BtnCancel->setGeometry(202, 128, 75, 25);
+    ShowButtonSign(*BtnCancel, QStyle::SP_DialogCancelButton);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(edName, BtnOK);

@@ -1,6 +1,7 @@
 #include "rules/SavedGame.h"
 
 #include "rules/FileIO.h"
+#include "rules/LevelSchedule.h"
 #include "rules/Runs.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ void WriteSavedGame(const std::string& path, const GameState& record) {
 bool IsPlayableRecord(const GameState& record) {
     if (record.Level < 1 || record.Level > LastLevel)
         return false;
-    if (record.ItemKinds < 5 || record.ItemKinds > 8)
+    // Kinds beyond the schedule's would grow past the pictures at the next new kind.
+    if (record.ItemKinds != ItemKindsOnLevel(record.Level) || record.HintsLeft > HintsPerLevel)
         return false;
     if (record.TrickyCount > 32 || record.Progress >= GaugeMax)
         return false;

@@ -1,8 +1,10 @@
 #include "window/FaceSet.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <optional>
 #include <stdexcept>
 
 namespace zandrel {
@@ -42,16 +44,45 @@ QPixmap ReadFacePicture(const QString& path) {
     return KeyedPicture(image);
 }
 
+// Face names do not differ by case, file names here do: a file not found
+// under the name asked for is looked up without regard to case.
+class FaceFolder {
+public:
+    explicit FaceFolder(QString folder) : folder_(std::move(folder)) {}
+
+    // The file's path as named in the folder, or the path asked for when no
+    // file matches it in any case.
+    QString Resolve(const QString& fileName) {
+        const QString asked = folder_ + fileName;
+        if (QFileInfo(asked).isFile())
+            return asked;
+        if (!entries_) // listed once, and only when a name needs it
+            entries_ = QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QString& entry : *entries_)
+            if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+                return folder_ + entry;
+        return asked;
+    }
+
+private:
+    QString folder_;
+    std::optional<QStringList> entries_;
+};
+
 } // namespace
 
 std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName) {
+    FaceFolder folder(resourceFolder);
+    const auto read = [&](int kind, char letter) {
+        const QString path = FaceFilePath(resourceFolder, faceName, kind, letter);
+        return ReadFacePicture(folder.Resolve(path.mid(resourceFolder.size())));
+    };
     std::vector<QPixmap> pictures;
     pictures.reserve(FacePictureCount);
-    pictures.push_back(ReadFacePicture(FaceFilePath(resourceFolder, faceName, 0, 0)));
+    pictures.push_back(read(0, 0));
     for (char letter : {'a', 'b', 'c'})
         for (int kind = 1; kind <= 8; ++kind)
-            pictures.push_back(
-                ReadFacePicture(FaceFilePath(resourceFolder, faceName, kind, letter)));
+            pictures.push_back(read(kind, letter));
     return pictures;
 }
 

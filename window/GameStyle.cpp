@@ -37,4 +37,11 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
+int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 } // namespace zandrel

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace zandrel {
 
 namespace {
@@ -83,11 +85,16 @@ void TFormMain::Timer1Timer() {
     UpdateControls();
 }
 
+// Halves the interval, never to 0 ms: a timer of 0 ms would end every timed
+// message and pause at once. Turning it off doubles the interval again, but
+// never beyond the one it had, so a halving held at 1 ms is undone exactly.
 void TFormMain::ActFastMovementExecute() {
-    if (ActFastMovement->isChecked())
-        Timer1.setInterval(Timer1.interval() / 2);
-    else
-        Timer1.setInterval(Timer1.interval() * 2);
+    if (ActFastMovement->isChecked()) {
+        intervalBeforeFast_ = Timer1.interval();
+        Timer1.setInterval(std::max(1, Timer1.interval() / 2));
+    } else {
+        Timer1.setInterval(std::min(Timer1.interval() * 2, intervalBeforeFast_));
+    }
 }
 
 int TFormMain::TimerInterval() const { return Timer1.interval(); }

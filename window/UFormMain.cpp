@@ -97,7 +97,6 @@ TFormMain::~TFormMain() = default;
 void TFormMain::FormCreate() {
     platform::SetApplicationTitle(Caption);
     SetAppTitle(Caption);
-    QApplication::setApplicationDisplayName(Caption);
     FaceNames = FaceNameList::BuiltIn();
     const platform::MediaLists media = platform::LoadResourceLists(files_.ExecutableFolder);
     SoundFiles = media.SoundFiles;
@@ -191,7 +190,6 @@ void TFormMain::BuildStatusAndBoard() {
     txtStatus_->setFont(Tahoma(11, true));
     Paint(txtStatus_, QPalette::Window, colours::InfoBk());
     Paint(txtStatus_, QPalette::WindowText, colours::InfoText());
-    txtStatus_->setText(QStringLiteral("txtStatus"));
 
     PnlScreen_ = LoweredPanel(this, {10, 99, 336, 336}, QStringLiteral("PnlScreen"));
     Paint(PnlScreen_, QPalette::Window, colours::AppWorkSpace());

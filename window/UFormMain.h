@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class QCheckBox;
@@ -180,6 +181,8 @@ private:
     platform::MusicPlayer music_{audio_};
     // Runs once a second after a sound started; closes the device when silent.
     QTimer audioRest_;
+    // Timer1's interval before Fast Movement halved it.
+    int intervalBeforeFast_ = std::numeric_limits<int>::max();
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};

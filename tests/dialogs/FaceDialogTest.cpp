@@ -112,7 +112,8 @@ TEST_F(FaceDialogTest, SelectChoosesTheSelectedName) {
         {"double click", 2,
          [](QDialog& d) {
              QListWidget& list = FindChild<QListWidget>(d, "ListBox1");
-             emit list.itemDoubleClicked(list.item(2));
+             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                                list.visualItemRect(list.item(2)).center());
          },
          2, true},
     };
@@ -294,6 +295,16 @@ TEST_F(FaceDialogTest, TheFaceOnScreenIsFollowedWhenTheDialogIsClosed) {
          {"Letter", "Number", "Shape", "Zigzag"},
          3,
          true},
+        // Face names do not differ by case: the set on screen is the same one.
+        {"its case changed",
+         0,
+         [](QDialog& d, ScriptedAnswers& a) {
+             a.PushText(QString("fancy"));
+             Click(d, "BtnEdit");
+         },
+         {"fancy", "Letter", "Number", "Shape"},
+         0,
+         false},
     };
     for (const auto& c : cases) {
         names_ = FaceNameList::BuiltIn();
@@ -306,6 +317,36 @@ TEST_F(FaceDialogTest, TheFaceOnScreenIsFollowedWhenTheDialogIsClosed) {
         EXPECT_EQ(choice.LoadNeeded, c.LoadNeeded) << c.Case;
         ASSERT_NO_THROW(names_.At(choice.Index)) << c.Case;
         ASSERT_NO_THROW(names_.At(choice.KeptIndex)) << c.Case;
+    }
+}
+
+TEST_F(FaceDialogTest, ADoubleClickAnywhereInTheListActsAsSelectWhenANameIsSelected) {
+    const struct {
+        const char* Case;
+        int FaceIndex;
+        bool OnAName;
+        bool Closes;
+    } cases[] = {
+        {"on a name", 2, true, true},
+        {"below the names", 2, false, true},
+        {"below the names, none selected", 7, false, false},
+    };
+    for (const auto& c : cases) {
+        bool closed = false;
+        const FaceChoice choice = Choose(c.FaceIndex, [&](QDialog& dialog) {
+            QListWidget& list = FindChild<QListWidget>(dialog, "ListBox1");
+            const QPoint where = c.OnAName
+                                     ? list.visualItemRect(list.item(c.FaceIndex)).center()
+                                     : QPoint(10, list.viewport()->height() - 5);
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, where);
+            closed = !dialog.isVisible();
+            if (!closed)
+                Click(dialog, "OKBtn");
+        });
+        EXPECT_EQ(closed, c.Closes) << c.Case;
+        if (c.Closes) {
+            EXPECT_EQ(choice.Index, c.FaceIndex) << c.Case;
+        }
     }
 }
 

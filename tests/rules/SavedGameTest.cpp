@@ -142,6 +142,11 @@ TEST_F(SavedGameFile, RefusesRecordsNoNormalGameHolds) {
         {"level 256", [](GameState& s) { s.Level = 256; }},
         {"4 kinds", [](GameState& s) { s.ItemKinds = 4; }},
         {"9 kinds", [](GameState& s) { s.ItemKinds = 9; }},
+        // Level 3 would add a ninth kind that has no picture.
+        {"8 kinds on level 1", [](GameState& s) { s.ItemKinds = 8; }},
+        {"6 kinds on level 2", [](GameState& s) { s.Level = 2; s.ItemKinds = 6; }},
+        {"5 kinds on level 9", [](GameState& s) { s.Level = 9; }},
+        {"4 hints", [](GameState& s) { s.HintsLeft = 4; }},
         {"tricky 33", [](GameState& s) { s.TrickyCount = 33; }},
         {"progress 20", [](GameState& s) { s.Progress = 20; }},
         {"empty cell", [](GameState& s) { At(s.Board, 4, 4) = 0; }},
@@ -172,6 +177,17 @@ TEST_F(SavedGameFile, RefusesRecordsNoNormalGameHolds) {
     good.Progress = 19;
     WriteSavedGame(PathOf("good.zdl"), good);
     EXPECT_NO_THROW(ReadSavedGame(PathOf("good.zdl")));
+    // Each level's own kinds and every hint count up to 3 are accepted.
+    const std::pair<std::uint16_t, std::uint8_t> kindsOfLevel[] = {
+        {2, 5}, {3, 6}, {5, 6}, {6, 7}, {8, 7}, {9, 8}, {255, 8}};
+    for (const auto& [level, kinds] : kindsOfLevel)
+        for (std::uint8_t hints = 0; hints <= 3; ++hints) {
+            GameState record = good;
+            record.Level = level;
+            record.ItemKinds = kinds;
+            record.HintsLeft = hints;
+            EXPECT_TRUE(IsPlayableRecord(record)) << "level " << level << ", hints " << int(hints);
+        }
 }
 
 } // namespace

@@ -106,6 +106,36 @@ TEST_F(BoardViewTest, FaceSetLoadsWholeOrNotAtAll) {
     EXPECT_EQ(Shown(form_->FindCellImage(1, 1)), before);
 }
 
+TEST_F(BoardViewTest, FaceFilesAreFoundWithoutRegardToCase) {
+    Game& game = form_->LiveGame();
+    game.State.Board.fill(1);
+    faces_.WriteFace("Mixed");
+    faces_.WriteFace("Other");
+    const auto shownWith = [&](const QString& name) {
+        form_->LoadFace("Fancy");
+        form_->RedrawBoard();
+        form_->LoadFace(name);
+        form_->RedrawBoard();
+        return Shown(form_->FindCellImage(3, 3));
+    };
+    const QString mixed = FaceFixture::KindColour("Mixed", 1).name();
+    EXPECT_EQ(shownWith("mixed"), mixed);
+    EXPECT_EQ(shownWith("mIxEd"), mixed);
+    // A file also there under the exact name asked for is the one taken.
+    ASSERT_TRUE(QFile::copy(faces_.Folder() + "Other2a.bmp", faces_.Folder() + "MIXED1a.bmp"));
+    EXPECT_EQ(shownWith("MIXED"), FaceFixture::KindColour("Other", 2).name());
+    EXPECT_EQ(shownWith("Mixed"), mixed);
+
+    // A name no file matches in any case is still missing, under the name asked for.
+    try {
+        form_->LoadFace("Mixd");
+        ADD_FAILURE() << "a face set without files loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromStdString(error.what()),
+                  "\"" + faces_.Folder() + "Mixd0.bmp\" doesn't exist.");
+    }
+}
+
 TEST(FacePictures, BottomLeftColourIsLeftOut) {
     QImage picture(30, 30, QImage::Format_RGB888);
     picture.fill(Qt::white);

@@ -1,5 +1,6 @@
 #include "tests/window/FormFixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -80,6 +81,31 @@ TEST_F(StatusLineTest, FastMovementHalvesAndDoublesTheInterval) {
     EXPECT_EQ(form_->Timer1.interval(), 1500);
     form_->ActFastMovement->trigger();
     EXPECT_EQ(form_->Timer1.interval(), 3000);
+    // The shortest speed: a 0 ms timer would end every timed message at once.
+    form_->Timer1.setInterval(1);
+    form_->ActFastMovement->trigger();
+    EXPECT_EQ(form_->Timer1.interval(), 1);
+    form_->ActFastMovement->trigger();
+    EXPECT_EQ(form_->Timer1.interval(), 1);
+}
+
+TEST(StatusLineStartTest, EmptyUntilTheFirstMessageAlsoWhenStartUpFails) {
+    FaceFixture faces;
+    QTemporaryDir folder;
+    const GameFiles files = TestFiles(faces, folder);
+    QFile settings(files.SettingsFile);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Zandrel Options]\nFaceNames=Missing\nSound=0\nMusic=0\n");
+    settings.close();
+
+    platform::ScriptedAnswers answers;
+    TFormMain form(files);
+    EXPECT_EQ(form.StatusLine()->text(), "");
+    form.show();
+    form.FormShow();
+    ASSERT_EQ(answers.Asked().size(), 1);
+    EXPECT_EQ(answers.Asked()[0].Kind, "error") << "the missing face ends the start-up";
+    EXPECT_EQ(form.StatusLine()->text(), "");
 }
 
 } // namespace
