@@ -3,12 +3,16 @@
 #include "platform/DateTime.h"
 #include "dialogs/DialogLook.h"
 #include "platform/Dialogs.h"
+#include "rules/GameState.h"
 #include "rules/Roman.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
+#include <limits>
 
 namespace zandrel {
 
@@ -38,6 +42,33 @@ QString HighScoreStampText(double stamp) {
            locale.toString(moment.time(), QLocale::ShortFormat);
 }
 
+namespace {
+
+// One column of the list as designed, and the widest text it must show.
+struct Column {
+    std::array<QLabel*, HighScoreCount>& Labels;
+    const char* RowName;
+    const char* HeadingName;
+    const char* Heading;
+    int Left;
+    int Width;
+    Qt::Alignment Alignment;
+    QString Widest;
+};
+
+// The widest level numeral in the font (not always the longest in letters).
+QString WidestNumeral(const QFontMetrics& metrics) {
+    QString widest;
+    for (int level = 1; level <= LastLevel; ++level) {
+        const QString numeral = QString::fromStdString(IntToRoman(level));
+        if (metrics.horizontalAdvance(numeral) > metrics.horizontalAdvance(widest))
+            widest = numeral;
+    }
+    return widest;
+}
+
+} // namespace
+
 TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -45,33 +76,52 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     setObjectName("DlgHighScores");
     setWindowTitle("High Scores");
     setFont(DialogFont());
-    setFixedSize(401, 253);
-
-    MakeBevel(this, QRect(8, 8, 385, 201));
     QFont bold = DialogFont();
     bold.setBold(true);
-    const auto heading = [&](const QString& text, const QRect& box, Qt::Alignment alignment) {
-        QLabel* label = AddLabel(QString(), box, alignment);
-        label->setFont(bold);
-        label->setText(text);
-    };
-    heading("Name", QRect(44, 20, 96, 13), Qt::AlignLeft);
-    heading("Level", QRect(152, 20, 48, 13), Qt::AlignLeft);
-    heading("Score", QRect(212, 20, 57, 13), Qt::AlignRight);
-    heading("Date/Time", QRect(276, 20, 104, 13), Qt::AlignLeft);
+    const QFontMetrics metrics(font());
+    const QFontMetrics boldMetrics(bold);
 
-    for (int row = 0; row < HighScoreCount; ++row) {
-        AddLabel(QString(), RowBox(20, row, 16), Qt::AlignRight)
-            ->setText(QString("%1.").arg(row + 1));
-        txtName_[row] = AddLabel(RowName("txtName", row), RowBox(44, row, 96), Qt::AlignLeft);
-        txtLevel_[row] = AddLabel(RowName("txtLevel", row), RowBox(152, row, 48), Qt::AlignLeft);
-        txtScore_[row] = AddLabel(RowName("txtScore", row), RowBox(212, row, 57), Qt::AlignRight);
-        txtStamp_[row] = AddLabel(RowName("txtStamp", row), RowBox(276, row, 104), Qt::AlignLeft);
+    // The designed columns, each widened where the font in use needs more
+    // room for its widest text; the columns after it move along.
+    const QDateTime latestStamp(QDate(2088, 12, 28), QTime(22, 58));
+    std::array<QLabel*, HighScoreCount> txtRank{};
+    const Column columns[] = {
+        {txtRank, "txtRank", nullptr, nullptr, 20, 16, Qt::AlignRight,
+         QString("%1.").arg(HighScoreCount)},
+        {txtName_, "txtName", "lblName", "Name", 44, 96, Qt::AlignLeft,
+         QString(HighScoreNameSize, QChar('W'))},
+        {txtLevel_, "txtLevel", "lblLevel", "Level", 152, 48, Qt::AlignLeft,
+         WidestNumeral(metrics)},
+        {txtScore_, "txtScore", "lblScore", "Score", 212, 57, Qt::AlignRight,
+         HighScoreScoreText(std::numeric_limits<std::int32_t>::max())},
+        {txtStamp_, "txtStamp", "lblStamp", "Date/Time", 276, 104, Qt::AlignLeft,
+         HighScoreStampText(platform::DateTimeToDays(latestStamp))},
+    };
+    int shift = 0;
+    for (const Column& column : columns) {
+        int width = std::max(column.Width, metrics.horizontalAdvance(column.Widest) + 1);
+        if (column.Heading)
+            width = std::max(width, boldMetrics.horizontalAdvance(column.Heading) + 1);
+        const int left = column.Left + shift;
+        shift += width - column.Width;
+        if (column.Heading) {
+            QLabel* heading =
+                AddLabel(column.HeadingName, QRect(left, 20, width, 13), column.Alignment);
+            heading->setFont(bold);
+            heading->setText(column.Heading);
+        }
+        for (int row = 0; row < HighScoreCount; ++row)
+            column.Labels[row] =
+                AddLabel(RowName(column.RowName, row), RowBox(left, row, width), column.Alignment);
     }
+    for (int row = 0; row < HighScoreCount; ++row)
+        txtRank[row]->setText(QString("%1.").arg(row + 1));
+    setFixedSize(401 + shift, 253);
+    MakeBevel(this, QRect(8, 8, 385 + shift, 201));
 
     OKBtn = new QPushButton("OK", this);
     OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(163, 220, 75, 25);
+    OKBtn->setGeometry((width() - 75) / 2, 220, 75, 25);
     OKBtn->setDefault(true);
     ShowButtonSign(*OKBtn, QStyle::SP_DialogOkButton);
     // Esc closes a dialog by itself; OK closes it too.

@@ -1,10 +1,10 @@
 #include "dialogs/UDlgNewHighScore.h"
 
 #include "dialogs/DialogLook.h"
-#include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 #include "dialogs/HighScoreTable.h"
 #include "dialogs/TrimText.h"
+#include "platform/Dialogs.h"
+#include "platform/SystemBeep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,41 +36,51 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     setObjectName("DlgNewHighScore");
     setWindowTitle("New High Score");
     setFont(DialogFont());
-    setFixedSize(285, 161);
+    // The designed layout, wider by what the prompt needs beyond its room
+    // before the name box in the font in use; the message gets the width
+    // up to the frame and the height of all its lines.
+    const QString prompt = "Please enter your &name:";
+    const QFontMetrics metrics(font());
+    const int promptWidth = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, prompt).width() + 1;
+    const int grow = std::max(0, 20 + promptWidth + 6 - 144);
+    setFixedSize(285 + grow, 161);
 
-    MakeBevel(this, QRect(8, 8, 269, 109));
+    MakeBevel(this, QRect(8, 8, 269 + grow, 109));
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(20, 20, 213, 39);
     Label1->setText(platform::DisplayText(
         QString("Congratulation!\r\n\r\nYou make a new high score in position #%1.").arg(rank)));
+    const int messageWidth = 245 + grow;
+    const int messageHeight =
+        metrics.boundingRect(QRect(0, 0, messageWidth, 1000), Qt::TextWordWrap, Label1->text())
+            .height();
+    Label1->setGeometry(20, 20, messageWidth, std::max(39, messageHeight));
 
     edName = new QLineEdit(this);
     edName->setObjectName("edName");
-    edName->setGeometry(144, 84, 121, 21);
+    edName->setGeometry(144 + grow, 84, 121, 21);
     edName->setMaxLength(HighScoreNameSize);
     edName->setValidator(new Latin1Validator(edName));
 
-    Label2 = new QLabel("Please enter your &name:", this);
+    Label2 = new QLabel(prompt, this);
     Label2->setObjectName("Label2");
-    Label2->move(20, 88);
-    Label2->adjustSize();
+    Label2->setGeometry(20, 88, promptWidth, metrics.height());
     Label2->setBuddy(edName);
 
     BtnOK = new QPushButton("OK", this);
     BtnOK->setObjectName("BtnOK");
-    BtnOK->setGeometry(122, 128, 75, 25);
+    BtnOK->setGeometry(122 + grow, 128, 75, 25);
     BtnOK->setDefault(true);
     ShowButtonSign(*BtnOK, QStyle::SP_DialogOkButton);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     BtnCancel = new QPushButton("Cancel", this);
     BtnCancel->setObjectName("BtnCancel");
-    BtnCancel->setGeometry(202, 128, 75, 25);
+    BtnCancel->setGeometry(202 + grow, 128, 75, 25);
     ShowButtonSign(*BtnCancel, QStyle::SP_DialogCancelButton);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -89,7 +99,7 @@ void TDlgNewHighScore::done(int result) {
         edName->setText(TrimBlanksAndControls(edName->text()));
         if (edName->text().isEmpty()) {
             edName->setFocus();
-            platform::Beep();
+            platform::SystemBeep();
             return;
         }
     } else {

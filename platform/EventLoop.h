@@ -10,7 +10,7 @@ void ProcessMessages();
 // interface thread; no click, key, timer or close request is handled meanwhile.
 void Pause(int milliseconds);
 
-// The system's default beep.
+// The desktop's bell (often muted); the game beeps through SystemBeep.
 void Beep();
 
 } // namespace zandrel::platform

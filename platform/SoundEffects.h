@@ -30,6 +30,9 @@ public:
     // True while an effect or the beep sounds.
     bool Playing();
 
+    // A short tone on the effects channel; the desktop's bell without a device.
+    void Beep();
+
 private:
     struct FreeChunk {
         void operator()(Mix_Chunk* chunk) const;
@@ -40,7 +43,6 @@ private:
     // removed item); nullptr when it cannot be decoded.
     Mix_Chunk* Decoded(const QString& path);
     void ForgetDecodedForEarlierOpening();
-    void Beep();
     void StartOnEffectChannel(Mix_Chunk* chunk);
 
     AudioDevice& device_;

@@ -79,6 +79,26 @@ private:
     std::string path_;
 };
 
+// The file a path names, following symbolic links (also one to a file not
+// there yet), so a write replaces the file and the link stays a link.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            Fail(errno);
+        target.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path = target.starts_with('/') || slash == std::string::npos
+                   ? target
+                   : path.substr(0, slash + 1) + target;
+    }
+    Fail(ELOOP);
+}
+
 } // namespace
 
 std::string FileErrorText(int error) {
@@ -119,11 +139,16 @@ std::vector<unsigned char> ReadFilePrefix(const std::string& path, std::size_t c
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size) {
+void WriteFileAtomically(const std::string& named, const void* bytes, std::size_t size) {
+    const std::string path = FollowLinks(named);
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode))
         Fail(EISDIR);
+    // A file the user may not write is not replaced behind its back, even
+    // where the folder would allow the rename.
+    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail(errno);
     const mode_t mode = exists ? (target.st_mode & 07777) : 0666;
 
     // A name of our own beside the target, so the rename stays on one file system.

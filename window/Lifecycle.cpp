@@ -3,8 +3,8 @@
 
 #include "rules/BusyScope.h"
 #include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 #include "platform/HandlerGuard.h"
+#include "platform/SystemBeep.h"
 #include "window/Readout.h"
 #include "rules/Roman.h"
 #include "rules/SavedGame.h"
@@ -69,7 +69,7 @@ void TFormMain::CompleteLevel() {
     UpdateControls();
     ShowStatus("Game Over");
     if (IsOptionOn(Option::Sound))
-        platform::Beep();
+        platform::SystemBeep();
     ShowMessage("Game Over\r\rCongratulation! You just finished the last level of this game.");
     OfferHighScore();
     ShowHighScoreList();

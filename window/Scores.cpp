@@ -43,7 +43,7 @@ void TFormMain::ReadSettings() {
 }
 
 void TFormMain::SaveSettings() {
-    SaveHighScores(files_.HighScoreFile, HighScores);
+    SaveSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
     WriteSettings(files_.SettingsFile, AppTitle(), CurrentSettings());
 }
 
@@ -54,9 +54,11 @@ void TFormMain::OfferHighScore() {
     const QString name = AskHighScoreName(rank, this).left(16);
     if (name.isEmpty())
         return;
-    InsertHighScore(HighScores, MakeHighScoreEntry(name, game_.State.Level, game_.State.Score,
-                                                   platform::NowInDays()));
-    SaveHighScores(files_.HighScoreFile, HighScores);
+    const HighScoreEntry entry =
+        MakeHighScoreEntry(name, game_.State.Level, game_.State.Score, platform::NowInDays());
+    InsertHighScore(HighScores, entry);
+    HighScoreChanged.Added(entry);
+    SaveSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
 }
 
 void TFormMain::ShowHighScoreList() { ActHighScoresExecute(); }

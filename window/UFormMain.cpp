@@ -245,8 +245,10 @@ void TFormMain::BuildDisplays() {
     PnlProgressTitle_ = progress->findChild<ClickableLabel*>(QStringLiteral("PnlProgressTitle"));
     Paint(PnlProgressTitle_, QPalette::Window, colours::BtnFace());
     // The hidden reset of the high scores.
-    connect(PnlProgressTitle_, &ClickableLabel::DoubleClicked, this,
-            [this] { ResetHighScores(HighScores); });
+    connect(PnlProgressTitle_, &ClickableLabel::DoubleClicked, this, [this] {
+        ResetHighScores(HighScores);
+        HighScoreChanged.Reset();
+    });
     Gauge1_ = new QProgressBar(progress);
     Gauge1_->setObjectName(QStringLiteral("Gauge1"));
     Gauge1_->setGeometry(4, 28, 123, 13);

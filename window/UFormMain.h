@@ -12,7 +12,9 @@
 #include "platform/MusicPlayer.h"
 #include "rules/Presentation.h"
 #include "dialogs/Settings.h"
+#include "dialogs/SharedHighScores.h"
 #include "platform/SoundEffects.h"
+#include "platform/SystemBeep.h"
 
 #include <QAction>
 #include <QFrame>
@@ -104,6 +106,8 @@ public:
     QTimer Timer1;
     FaceNameList FaceNames = FaceNameList::BuiltIn();
     HighScoreTable HighScores{};
+    // This game's own changes to HighScores since the file was last read.
+    HighScoreChanges HighScoreChanged;
     int FaceIndex = 0;
     QStringList SoundFiles;
     QStringList MusicFiles;
@@ -181,6 +185,11 @@ private:
     platform::MusicPlayer music_{audio_};
     // Runs once a second after a sound started; closes the device when silent.
     QTimer audioRest_;
+    // The system beep is the effects' tone while the window lives.
+    platform::BeepSound beepSound_{[this] {
+        effects_.Beep();
+        audioRest_.start();
+    }};
     // Timer1's interval before Fast Movement halved it.
     int intervalBeforeFast_ = std::numeric_limits<int>::max();
     Game game_{*this};

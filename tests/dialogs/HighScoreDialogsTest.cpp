@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 #include "tests/dialogs/FindChild.h"
+#include "tests/dialogs/ScopedLocale.h"
 #include "platform/ScriptedAnswers.h"
 #include "dialogs/UDlgHighScores.h"
 #include "dialogs/UDlgNewHighScore.h"
@@ -21,18 +22,6 @@ namespace {
 
 using platform::ScriptedAnswers;
 
-// Sets the locale the dialogs format with for one test.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedLocale() { QLocale::setDefault(old_); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-
-private:
-    QLocale old_;
-};
-
 QString RowText(QDialog& dialog, const char* column, int row) {
     return FindChild<QLabel>(dialog, QString("%1%2").arg(column).arg(row, 2, 10, QChar('0')))
         .text();
@@ -49,7 +38,9 @@ TEST(HighScoresDialogTest, ListsEachPlaceAndLeavesEmptyPlacesBlank) {
     ScriptedAnswers answers;
     answers.PushDialog([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "High Scores");
-        EXPECT_EQ(dialog.size(), QSize(401, 253));
+        // As designed, or wider where the font in use needs room for the columns.
+        EXPECT_GE(dialog.width(), 401);
+        EXPECT_EQ(dialog.height(), 253);
         EXPECT_EQ(dialog.font().pixelSize(), 11);
         EXPECT_TRUE(FindChild<QPushButton>(dialog, "OKBtn").isDefault());
 
@@ -99,7 +90,9 @@ QString AskNameWith(const std::function<void(TDlgNewHighScore&, QLineEdit&)>& sc
 TEST(NewHighScoreDialogTest, ShowsTheRankAndAsksForANameOfSixteenLatin1Characters) {
     AskNameWith([](TDlgNewHighScore& dialog, QLineEdit& edName) {
         EXPECT_EQ(dialog.windowTitle(), "New High Score");
-        EXPECT_EQ(dialog.size(), QSize(285, 161));
+        // As designed, or wider where the font in use needs room for the prompt.
+        EXPECT_GE(dialog.width(), 285);
+        EXPECT_EQ(dialog.height(), 161);
         EXPECT_EQ(FindChild<QLabel>(dialog, "Label1").text(),
                   "Congratulation!\n\nYou make a new high score in position #3.");
         const QLabel& prompt = FindChild<QLabel>(dialog, "Label2");

@@ -1,10 +1,13 @@
 #include "tests/window/FormFixture.h"
 #include "tests/platform/MidiFixtures.h"
+#include "platform/AudioLibrary.h"
+#include "dialogs/UDlgNewHighScore.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace zandrel::test {
@@ -108,6 +111,19 @@ TEST_F(MediaTest, TheSoundDeviceRestsBetweenGamesAndOpensForTheNext) {
     StartGame();
     EXPECT_TRUE(device.IsOpen());
     EXPECT_EQ(Mode(), MusicMode::Playing);
+}
+
+// Refusing an empty name beeps audibly: the effects' tone, not the X bell.
+TEST_F(MediaTest, TheSystemBeepSoundsThroughTheSoundDevice) {
+    ASSERT_TRUE(form_->SoundDevice().Available());
+    bool beeped = false;
+    script_->PushDialog([&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("BtnOK")->click();
+        beeped = platform::Audio().Mix_Playing(platform::AudioDevice::kEffectChannel) != 0;
+        dialog.reject();
+    });
+    AskHighScoreName(1, form_.get());
+    EXPECT_TRUE(beeped);
 }
 
 } // namespace
