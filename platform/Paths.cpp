@@ -50,7 +50,8 @@ QString ResourceHome(const QString& executableFolder) {
 
 QString ScoreFolder(const QString& executableFolder) {
     // access() asks the kernel, so a read-only mount counts as well as the mode bits.
-    if (::access(QFile::encodeName(executableFolder).constData(), W_OK) == 0)
+    if (ResourceHome(executableFolder) == executableFolder &&
+        ::access(QFile::encodeName(executableFolder).constData(), W_OK) == 0)
         return executableFolder;
     return UserFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("zandrel/");
 }

@@ -14,7 +14,9 @@ QString ExecutableFolder();
 // holds it, so the game reports the missing files there.
 QString ResourceHome(const QString& executableFolder);
 // The folder of the high-score file, with a trailing '/': the executable's
-// folder when this user may write into it, else the game's data folder,
+// folder when this user may write into it and the game runs from there (no
+// installed tree, whose bin/ is no place for data even where root or a
+// ~/.local prefix could write it), else the game's data folder,
 // $XDG_DATA_HOME/zandrel/ (~/.local/share/zandrel/), which the save creates.
 QString ScoreFolder(const QString& executableFolder);
 // The folder of the shared settings file: $windir when set, otherwise the

@@ -53,10 +53,26 @@ TEST(ResourceHomeTest, PrefersTheExecutablesFolderThenTheInstalledShareFolder) {
     }
 }
 
-TEST(ScoreFolderTest, IsTheExecutablesFolderWhileItCanBeWritten) {
-    GameTree tree;
-    tree.Folder("bin");
-    EXPECT_EQ(ScoreFolder(tree.Path("bin/")), tree.Path("bin/"));
+TEST(ScoreFolderTest, IsTheExecutablesFolderWhileItCanBeWrittenAndIsNoInstalledTree) {
+    ScopedEnvironment dataHome("XDG_DATA_HOME", "/srv/data");
+    const struct {
+        const char* Name;
+        QStringList Folders;
+        bool Beside;
+    } cases[] = {
+        {"build folder", {"bin/ZandrelRes"}, true},
+        {"no resources anywhere", {"bin"}, true},
+        {"installed tree, even where it may be written", {"bin", "share/zandrel/ZandrelRes"},
+         false},
+    };
+    for (const auto& c : cases) {
+        GameTree tree;
+        for (const QString& folder : c.Folders)
+            tree.Folder(folder);
+        EXPECT_EQ(ScoreFolder(tree.Path("bin/")),
+                  c.Beside ? tree.Path("bin/") : QString("/srv/data/zandrel/"))
+            << c.Name;
+    }
 }
 
 // A folder nobody can write into (here one that does not exist, which even
