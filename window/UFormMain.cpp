@@ -98,7 +98,7 @@ void TFormMain::FormCreate() {
     platform::SetApplicationTitle(Caption);
     SetAppTitle(Caption);
     FaceNames = FaceNameList::BuiltIn();
-    const platform::MediaLists media = platform::LoadResourceLists(files_.ExecutableFolder);
+    const platform::MediaLists media = platform::LoadResourceLists(files_.ResourceHome);
     SoundFiles = media.SoundFiles;
     MusicFiles = media.MusicFiles;
     BackgroundFiles = media.BackgroundFiles;
