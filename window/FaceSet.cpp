@@ -22,10 +22,10 @@ QPixmap KeyedPicture(const QImage& image) {
 }
 
 QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind,
-                     char letter) {
+                     char letter, const QString& suffix) {
     if (letter == 0)
-        return resourceFolder + faceName + "0.bmp";
-    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + ".bmp";
+        return resourceFolder + faceName + "0" + suffix + ".bmp";
+    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + suffix + ".bmp";
 }
 
 namespace {
@@ -52,16 +52,16 @@ public:
 
     // The file's path as named in the folder, or the path asked for when no
     // file matches it in any case.
-    QString Resolve(const QString& fileName) {
-        const QString asked = folder_ + fileName;
-        if (QFileInfo(asked).isFile())
-            return asked;
+    QString Resolve(const QString& path) {
+        if (QFileInfo(path).isFile() || !path.startsWith(folder_))
+            return path;
+        const QString fileName = path.mid(folder_.size());
         if (!entries_) // listed once, and only when a name needs it
             entries_ = QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QString& entry : *entries_)
             if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
                 return folder_ + entry;
-        return asked;
+        return path;
     }
 
 private:
@@ -69,20 +69,52 @@ private:
     std::optional<QStringList> entries_;
 };
 
-} // namespace
-
-std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName) {
-    FaceFolder folder(resourceFolder);
-    const auto read = [&](int kind, char letter) {
-        const QString path = FaceFilePath(resourceFolder, faceName, kind, letter);
-        return ReadFacePicture(folder.Resolve(path.mid(resourceFolder.size())));
-    };
-    std::vector<QPixmap> pictures;
-    pictures.reserve(FacePictureCount);
-    pictures.push_back(read(0, 0));
+// The 25 paths of a face set in the order of the cell codes, as the files are named.
+std::vector<QString> FaceSetPaths(FaceFolder& folder, const QString& resourceFolder,
+                                  const QString& faceName, const QString& suffix) {
+    std::vector<QString> paths{
+        folder.Resolve(FaceFilePath(resourceFolder, faceName, 0, 0, suffix))};
     for (char letter : {'a', 'b', 'c'})
         for (int kind = 1; kind <= 8; ++kind)
-            pictures.push_back(read(kind, letter));
+            paths.push_back(
+                folder.Resolve(FaceFilePath(resourceFolder, faceName, kind, letter, suffix)));
+    return paths;
+}
+
+// The large faces, or none when one is missing, unreadable or of another size:
+// they are an extra, so the plain faces serve instead without a word.
+std::vector<QPixmap> ReadLargeFaces(FaceFolder& folder, const QString& resourceFolder,
+                                    const QString& faceName) {
+    std::vector<QPixmap> pictures;
+    for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, LargeFaceSuffix)) {
+        if (!QFileInfo(path).isFile())
+            return {};
+        QImageReader reader(path, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.size() != QSize(LargeFacePictureSize, LargeFacePictureSize))
+            return {};
+        QPixmap picture = KeyedPicture(image);
+        picture.setDevicePixelRatio(static_cast<qreal>(LargeFacePictureSize) / FacePictureSize);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+} // namespace
+
+std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName,
+                                 qreal devicePixelRatio) {
+    FaceFolder folder(resourceFolder);
+    std::vector<QPixmap> pictures;
+    pictures.reserve(FacePictureCount);
+    for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, {}))
+        pictures.push_back(ReadFacePicture(path));
+    if (devicePixelRatio >= 1.5) {
+        std::vector<QPixmap> large = ReadLargeFaces(folder, resourceFolder, faceName);
+        if (!large.empty())
+            return large;
+    }
     return pictures;
 }
 
