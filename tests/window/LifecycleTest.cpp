@@ -293,6 +293,37 @@ TEST_F(LifecycleTest, AGameOverWithAPlaceAsksTheNameAndStoresIt) {
     EXPECT_EQ(stored[0].Score, 12345);
 }
 
+// Two copies of the game on one high-score file: neither drops the other's entry.
+TEST_F(LifecycleTest, TwoWindowsOnOneHighScoreFileKeepEachOthersEntries) {
+    CountingForm second(TestFiles(faces_, files_));
+    second.ActSound->setChecked(false);
+    second.ActMusic->setChecked(false);
+    second.show();
+    second.FormShow();
+    const auto finish = [&](TFormMain& form, const char* name, std::int32_t score) {
+        form.ActStart->trigger();
+        script_->PushDialog([name](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("edName")->setText(name);
+            dialog.findChild<QPushButton*>("BtnOK")->click();
+        });
+        CloseNextDialog();
+        form.LiveGame().State.Level = 4;
+        form.LiveGame().State.Score = score;
+        form.UpdateControls();
+        script_->PushButton(Button::Yes);
+        form.ActSuicide->trigger();
+    };
+    finish(*form_, "Ann", 500);
+    finish(second, "Bob", 300);
+    EXPECT_TRUE(form_->close());
+    EXPECT_TRUE(second.close());
+    HighScoreTable stored{};
+    LoadHighScores(files_.path() + "/Zandrel.zsc", stored);
+    EXPECT_EQ(stored[0].Name().toStdString(), "Ann");
+    EXPECT_EQ(stored[1].Name().toStdString(), "Bob");
+    EXPECT_EQ(stored[1].Score, 300);
+}
+
 TEST_F(LifecycleTest, CancellingTheNameStoresNothing) {
     StartGame();
     script_->PushDialog([](QDialog& dialog) {
