@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "resfolder/ResourceFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,9 @@ QString ExecutableFolder() {
     return WithSlash(folder);
 }
 
-QString ResourceFolder() { return ExecutableFolder() + "ZandrelRes/"; }
+QString ResourceFolder() {
+    return ExecutableFolder() + QLatin1String(resfolder::FolderName) + '/';
+}
 
 QString SettingsFolder() {
     const QString windir = qEnvironmentVariable("windir");

@@ -1,5 +1,6 @@
 #include "resources/FaceSets.h"
 
+#include "resfolder/ResourceFolder.h"
 #include "resources/BmpWriter.h"
 
 namespace zandrel::resgen {
@@ -7,37 +8,26 @@ namespace zandrel::resgen {
 namespace {
 
 char StateLetter(FaceState state) {
-    switch (state) {
-    case FaceState::Plain:
-        return 'a';
-    case FaceState::Selected:
-        return 'b';
-    case FaceState::Marked:
-        return 'c';
-    }
-    return 'a';
+    return resfolder::FaceStateLetters[static_cast<std::size_t>(state)];
 }
 
 } // namespace
 
 const std::array<FaceSet, 4>& FaceSets() {
-    static const std::array<FaceSet, 4> sets = {{
-        {"Fancy", PaintGemItem},
-        {"Letter", PaintLetterItem},
-        {"Number", PaintNumberItem},
-        {"Shape", PaintShapeItem},
-    }};
+    // The painters in the order of the built-in sets' description.
+    static const std::array<FaceSet, 4> sets = [] {
+        const std::array<ItemPainter, 4> painters = {PaintGemItem, PaintLetterItem,
+                                                     PaintNumberItem, PaintShapeItem};
+        std::array<FaceSet, 4> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = {resfolder::BuiltInFaceSets()[i].Name.data(), painters[i]};
+        return made;
+    }();
     return sets;
 }
 
 QString FaceFileName(const FaceSet& set, int kind, FaceState state) {
-    if (kind == 0) {
-        return QLatin1String(set.name) + QStringLiteral("0.bmp");
-    }
-    return QStringLiteral("%1%2%3.bmp")
-        .arg(QLatin1String(set.name))
-        .arg(kind)
-        .arg(QLatin1Char(StateLetter(state)));
+    return QString::fromStdString(resfolder::FaceFileName(set.name, kind, StateLetter(state)));
 }
 
 QImage RenderFace(const FaceSet& set, int kind, FaceState state) {
@@ -52,7 +42,7 @@ void WriteFaceSets(const std::string& folder) {
         };
         write(0, FaceState::Plain);
         for (FaceState state : {FaceState::Plain, FaceState::Selected, FaceState::Marked}) {
-            for (int kind = 1; kind <= 8; ++kind) {
+            for (int kind = 1; kind <= resfolder::KindCount; ++kind) {
                 write(kind, state);
             }
         }

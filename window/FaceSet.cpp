@@ -21,9 +21,8 @@ QPixmap KeyedPicture(const QImage& image) {
 
 QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind,
                      char letter) {
-    if (letter == 0)
-        return resourceFolder + faceName + "0.bmp";
-    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + ".bmp";
+    return resourceFolder +
+           QString::fromStdString(resfolder::FaceFileName(faceName.toStdString(), kind, letter));
 }
 
 namespace {
@@ -48,8 +47,8 @@ std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& f
     std::vector<QPixmap> pictures;
     pictures.reserve(FacePictureCount);
     pictures.push_back(ReadFacePicture(FaceFilePath(resourceFolder, faceName, 0, 0)));
-    for (char letter : {'a', 'b', 'c'})
-        for (int kind = 1; kind <= 8; ++kind)
+    for (char letter : resfolder::FaceStateLetters)
+        for (int kind = 1; kind <= resfolder::KindCount; ++kind)
             pictures.push_back(
                 ReadFacePicture(FaceFilePath(resourceFolder, faceName, kind, letter)));
     return pictures;

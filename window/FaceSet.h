@@ -2,6 +2,8 @@
 // A face set: the 25 pictures of the items, read from the resource folder.
 // Index = cell code: 0 empty, 1..8 the kinds, 9..16 highlighted, 17..24 marked.
 
+#include "resfolder/ResourceFolder.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -10,7 +12,7 @@
 
 namespace zandrel {
 
-constexpr int FacePictureCount = 25;
+constexpr int FacePictureCount = resfolder::FacePictureCount;
 constexpr int FacePictureSize = 30;
 
 // The picture with every pixel of its bottom-left pixel's colour left out,
