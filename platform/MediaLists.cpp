@@ -41,8 +41,8 @@ QStringList NumberedFiles(const QString& folder, const Extensions& extensions) {
 
 } // namespace
 
-MediaLists LoadResourceLists(const QString& executableFolder) {
-    const QString folder = executableFolder + QLatin1String(resfolder::FolderName) + '/';
+MediaLists LoadResourceLists(const QString& resourceHome) {
+    const QString folder = resourceHome + QLatin1String(resfolder::FolderName) + '/';
     MediaLists lists;
     for (int number = 1; number <= resfolder::SoundCount; ++number)
         lists.SoundFiles << NumberedPath(folder, number, resfolder::SoundExtension);
