@@ -32,8 +32,12 @@ inline constexpr int KindCount = 8;
 inline constexpr std::array<char, 3> FaceStateLetters = {'a', 'b', 'c'};
 inline constexpr int FacePictureCount = 1 + KindCount * static_cast<int>(FaceStateLetters.size());
 
+// The faces for dense screens, 60 by 60, carry this before ".bmp".
+inline constexpr std::string_view LargeFaceSuffix = "@2x";
+
 // The file of one face; kind 0 is the empty cell, whose letter is not used.
-std::string FaceFileName(std::string_view faceName, int kind, char stateLetter);
+std::string FaceFileName(std::string_view faceName, int kind, char stateLetter,
+                         std::string_view suffix = {});
 
 struct BuiltInFaceSet {
     std::string_view Name;

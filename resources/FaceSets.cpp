@@ -2,6 +2,7 @@
 
 #include "resfolder/ResourceFolder.h"
 #include "resources/BmpWriter.h"
+#include "resources/FaceRaster.h"
 
 namespace zandrel::resgen {
 
@@ -26,24 +27,28 @@ const std::array<FaceSet, 4>& FaceSets() {
     return sets;
 }
 
-QString FaceFileName(const FaceSet& set, int kind, FaceState state) {
-    return QString::fromStdString(resfolder::FaceFileName(set.name, kind, StateLetter(state)));
+QString FaceFileName(const FaceSet& set, int kind, FaceState state, int side) {
+    const std::string_view suffix = side == kFaceSize ? "" : resfolder::LargeFaceSuffix;
+    return QString::fromStdString(
+        resfolder::FaceFileName(set.name, kind, StateLetter(state), suffix));
 }
 
-QImage RenderFace(const FaceSet& set, int kind, FaceState state) {
-    return kind == 0 ? EmptyCellFace() : ComposeFace(set.paintItem, kind, state);
+QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side) {
+    return kind == 0 ? EmptyCellFace(side) : ComposeFace(set.paintItem, kind, state, side);
 }
 
 void WriteFaceSets(const std::string& folder) {
     for (const FaceSet& set : FaceSets()) {
-        auto write = [&](int kind, FaceState state) {
-            const QString name = FaceFileName(set, kind, state);
-            WriteBmp24(RenderFace(set, kind, state), folder + "/" + name.toStdString());
-        };
-        write(0, FaceState::Plain);
-        for (FaceState state : {FaceState::Plain, FaceState::Selected, FaceState::Marked}) {
-            for (int kind = 1; kind <= resfolder::KindCount; ++kind) {
-                write(kind, state);
+        for (int side : {kFaceSize, kLargeFaceSize}) {
+            auto write = [&](int kind, FaceState state) {
+                const QString name = FaceFileName(set, kind, state, side);
+                WriteBmp24(RenderFace(set, kind, state, side), folder + "/" + name.toStdString());
+            };
+            write(0, FaceState::Plain);
+            for (FaceState state : {FaceState::Plain, FaceState::Selected, FaceState::Marked}) {
+                for (int kind = 1; kind <= resfolder::KindCount; ++kind) {
+                    write(kind, state);
+                }
             }
         }
     }
