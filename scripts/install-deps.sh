@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
-    libsdl2-mixer-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
+    libsdl2-dev libmpg123-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
     timgm6mb-soundfont fluidsynth
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
