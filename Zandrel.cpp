@@ -3,16 +3,23 @@
 
 #include "window/GameStyle.h"
 #include "dialogs/HighScoreTable.h"
+#include "platform/CommandLine.h"
 #include "platform/Paths.h"
 #include "dialogs/UKestrum.h"
 #include "window/UFormMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 
+#include <cstdio>
 #include <malloc.h>
 
 int main(int argc, char* argv[]) {
+    if (const auto reply = zandrel::platform::CommandLineReply(argc, argv, ZANDREL_VERSION)) {
+        std::puts(reply->c_str());
+        return 0;
+    }
     // Large passing buffers (a decoded background picture, some megabytes)
     // go back to the system when freed: a fixed threshold keeps the C
     // library from raising it and holding such memory for the rest of the game.
@@ -28,13 +35,17 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZANDREL_APP_ID)); // ties the window to its menu entry
     QApplication::setStyle(new zandrel::GameStyle); // the application owns it
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 
     zandrel::InitSettingsFileName();
-    zandrel::TFormMain form({zandrel::platform::ExecutableFolder(),
-                             zandrel::HighScoreFileName(QCoreApplication::applicationFilePath()),
-                             zandrel::SettingsFileName()});
+    const QString folder = zandrel::platform::ExecutableFolder();
+    const QString executableName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    zandrel::TFormMain form(
+        {zandrel::platform::ResourceHome(folder),
+         zandrel::HighScoreFileName(zandrel::platform::ScoreFolder(folder) + executableName),
+         zandrel::SettingsFileName()});
     form.show();
     form.FormShow();
     const int result = QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include "rules/FileIO.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,6 +92,7 @@ void SaveHighScores(const QString& path, const HighScoreTable& table) {
     HighScoreTable stored = table;
     for (HighScoreEntry& entry : stored)
         ScrambleInPlace(entry);
+    QDir().mkpath(QFileInfo(path).absolutePath()); // the game's data folder, on first need
     WriteFileAtomically(PathOf(path), stored.data(), sizeof stored);
 }
 

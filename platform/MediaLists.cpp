@@ -43,8 +43,8 @@ QStringList NumberedFiles(const QString& folder, std::initializer_list<const cha
 
 } // namespace
 
-MediaLists LoadResourceLists(const QString& executableFolder) {
-    const QString folder = executableFolder + QStringLiteral("ZandrelRes/");
+MediaLists LoadResourceLists(const QString& resourceHome) {
+    const QString folder = resourceHome + QStringLiteral("ZandrelRes/");
     MediaLists lists;
     for (int number = 1; number <= kSoundEffectCount; ++number)
         lists.SoundFiles << NumberedPath(folder, number, "wav");

@@ -14,10 +14,10 @@ struct MediaLists {
     QStringList BackgroundFiles; // 01.jpg, 02.jpg, ...
 };
 
-// Looks once into "<executableFolder>ZandrelRes/"; `executableFolder` ends with '/'.
+// Looks once into "<resourceHome>ZandrelRes/"; `resourceHome` ends with '/'.
 // Music and pictures are numbered without gaps: the first missing number ends
 // each list.
-MediaLists LoadResourceLists(const QString& executableFolder);
+MediaLists LoadResourceLists(const QString& resourceHome);
 
 // The file of a level: levels 1 to N take the entries in order, level N + 1
 // the first again. Empty text for an empty list.

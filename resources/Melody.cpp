@@ -1,17 +1,22 @@
-// The melody: phrases of eight bars whose rhythm repeats a two-bar motif and
-// whose notes follow the chords. Strong beats and long notes take chord tones,
-// the others move by step through the scale; the line rises and falls in an
-// arch over the phrase, prefers steps to leaps, turns back after a leap and
-// ends each section on the root of its chord. Equal sections get equal
-// melodies, so the piece has a tune one recognises.
+// The melody: phrases of eight bars whose rhythm repeats motifs of one bar in
+// a plan of the piece's own, and whose notes follow the chords. Strong beats
+// and long notes take chord tones, the others move by step through the
+// scale; the line follows the section's contour (an arch, a rise, a fall, a
+// valley or a wave), prefers steps to leaps, turns back after a leap and
+// ends each section on the root of its chord. Loudness swells with the line
+// and accents the strong beats, the high points and the syncopations. Equal
+// sections get equal melodies, so the piece has a tune one recognises, and
+// the piece's last bar leads by step into its first note.
 
 #include "resources/DeterministicRandom.h"
 #include "resources/Score.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <string>
 
 namespace zandrel::resgen {
 
@@ -21,41 +26,77 @@ using Rhythm = std::vector<double>; // note lengths in beats; a negative length 
 
 const std::vector<std::vector<Rhythm>>& CommonTimeRhythms() {
     static const std::vector<std::vector<Rhythm>> pools = {
-        {{2, 2}, {3, 1}, {2, 1, 1}, {1, 1, 2}, {1.5, 0.5, 2}, {2, -1, 1}},
+        {{2, 2}, {3, 1}, {2, 1, 1}, {1, 1, 2}, {1.5, 0.5, 2}, {2, -1, 1}, {-1, 1, 2}},
         {{1, 1, 2},
          {1, 1, 1, 1},
          {1.5, 0.5, 1, 1},
          {2, 1, 1},
          {1, 0.5, 0.5, 2},
-         {0.5, 0.5, 1, 1, 1}},
+         {0.5, 0.5, 1, 1, 1},
+         {1, 2, 1},
+         {-0.5, 0.5, 1, 1, 1}},
         {{0.5, 0.5, 1, 0.5, 0.5, 1},
          {1, 0.5, 0.5, 1, 1},
          {0.5, 0.5, 0.5, 0.5, 1, 1},
          {1.5, 0.5, 1, 1},
-         {1, 1, 0.5, 0.5, 1}},
+         {1, 1, 0.5, 0.5, 1},
+         {0.5, 1, 0.5, 1, 1},
+         {0.75, 0.25, 0.5, 0.5, 2}},
     };
     return pools;
 }
 
 const std::vector<std::vector<Rhythm>>& WaltzRhythms() {
     static const std::vector<std::vector<Rhythm>> pools = {
-        {{2, 1}, {3}, {1, 2}},
-        {{2, 1}, {1, 1, 1}, {1.5, 0.5, 1}},
-        {{1, 0.5, 0.5, 1}, {0.5, 0.5, 1, 1}, {1.5, 0.5, 1}, {1, 1, 1}},
+        {{2, 1}, {3}, {1, 2}, {-1, 1, 1}},
+        {{2, 1}, {1, 1, 1}, {1.5, 0.5, 1}, {1, 2}},
+        {{1, 0.5, 0.5, 1}, {0.5, 0.5, 1, 1}, {1.5, 0.5, 1}, {1, 1, 1}, {0.5, 1, 0.5, 1}},
     };
     return pools;
 }
 
-// The last two bars of a phrase: a walk into a long closing note and a breath.
-std::vector<Rhythm> CadenceRhythm(int beatsPerBar) {
-    if (beatsPerBar == 3) {
-        return {{1, 1, 1}, {2, -1}};
-    }
-    return {{1, 1, 1, 1}, {3, -1}};
+// Which of three bar motifs each of a phrase's first six bars repeats.
+const std::vector<std::string>& MotifPlans() {
+    static const std::vector<std::string> plans = {"abacab", "aabaac", "abcabc",
+                                                   "abacbc", "aabbac", "abcaab"};
+    return plans;
+}
+
+// The last two bars of a phrase: a walk into a long closing note.
+const std::vector<std::vector<Rhythm>>& Cadences(int beatsPerBar) {
+    static const std::vector<std::vector<Rhythm>> waltz = {
+        {{1, 1, 1}, {2, -1}}, {{2, 1}, {3}}, {{1.5, 0.5, 1}, {2, -1}}, {{0.5, 0.5, 2}, {3}}};
+    static const std::vector<std::vector<Rhythm>> common = {{{1, 1, 1, 1}, {3, -1}},
+                                                            {{1.5, 0.5, 1, 1}, {2, -2}},
+                                                            {{2, 1, 1}, {3, -1}},
+                                                            {{0.5, 0.5, 1, 2}, {4}},
+                                                            {{1, 0.5, 0.5, 1, 1}, {2, -2}}};
+    return beatsPerBar == 3 ? waltz : common;
 }
 
 bool IsStrongBeat(double position, int beatsPerBar) {
     return position == 0.0 || (beatsPerBar == 4 && position == 2.0);
+}
+
+bool IsOffBeat(double position) {
+    return position != std::floor(position);
+}
+
+// The height of the line, 0 low to 1 high, at `progress` 0 to 1 through the phrase.
+double ContourHeight(Contour contour, double progress) {
+    switch (contour) {
+    case Contour::Arch:
+        return std::sin(std::numbers::pi * progress);
+    case Contour::Rise:
+        return std::min(1.0, 1.2 * progress);
+    case Contour::Fall:
+        return 1.0 - progress;
+    case Contour::Valley:
+        return 1.0 - std::sin(std::numbers::pi * progress);
+    case Contour::Wave:
+        return std::pow(std::sin(2.0 * std::numbers::pi * progress), 2.0);
+    }
+    return 0.5;
 }
 
 double IntervalCost(int semitones) {
@@ -85,18 +126,19 @@ public:
         if (sectionName == 'B') {
             pool = pool == 2 ? 1 : pool + 1; // the middle section contrasts in motion
         }
-        // Three different bar rhythms: the phrase runs first-second, first-third,
-        // first-second, then closes.
         std::vector<Rhythm> choices = pools[static_cast<std::size_t>(pool)];
-        std::vector<Rhythm> picked;
+        std::vector<Rhythm> motifs;
         for (int i = 0; i < 3; ++i) {
             const auto pick = choices.begin() + random_.Below(static_cast<int>(choices.size()));
-            picked.push_back(*pick);
+            motifs.push_back(*pick);
             choices.erase(pick);
         }
-        const std::vector<Rhythm> cadence = CadenceRhythm(style.beatsPerBar);
-        rhythms_ = {picked[0], picked[1], picked[0],  picked[2],
-                    picked[0], picked[1], cadence[0], cadence[1]};
+        const std::string& plan = Pick(MotifPlans());
+        for (char motif : plan) {
+            rhythms_.push_back(motifs[static_cast<std::size_t>(motif - 'a')]);
+        }
+        const std::vector<Rhythm>& cadence = Pick(Cadences(style.beatsPerBar));
+        rhythms_.insert(rhythms_.end(), cadence.begin(), cadence.end());
         previous_ = style.melodyLow + 7;
     }
 
@@ -112,11 +154,12 @@ public:
             for (std::size_t i = 0; i < rhythm.size(); ++i) {
                 const double length = std::abs(rhythm[i]);
                 if (rhythm[i] > 0.0) {
-                    const bool closing = bar == kBarsPerSection - 1 && i == 0;
-                    const int pitch = ChoosePitch(plan.degree, bar, position, length, closing);
-                    const int velocity = (IsStrongBeat(position, style_.beatsPerBar) ? 96 : 82) +
-                                         random_.Below(9) - 4;
-                    notes.push_back({barStart + position, length * 0.92, pitch, velocity});
+                    const bool closing = bar == kBarsPerSection - 1 && position == 0.0;
+                    const double progress = (bar + position / style_.beatsPerBar) / kBarsPerSection;
+                    const double height = ContourHeight(plan.arrangement->contour, progress);
+                    const int pitch = ChoosePitch(plan.degree, height, position, length, closing);
+                    notes.push_back({barStart + position, length * 0.92, pitch,
+                                     Velocity(plan, height, position, length)});
                 }
                 position += length;
             }
@@ -124,7 +167,24 @@ public:
     }
 
 private:
-    int ChoosePitch(int degree, int bar, double position, double length, bool closing) {
+    template <typename T> const T& Pick(const std::vector<T>& options) {
+        return options[static_cast<std::size_t>(random_.Below(static_cast<int>(options.size())))];
+    }
+
+    int Velocity(const PlannedBar& plan, double height, double position, double length) {
+        int velocity = 84 + plan.dynamics + static_cast<int>(std::lround(10.0 * height));
+        if (IsStrongBeat(position, style_.beatsPerBar)) {
+            velocity += 8;
+        } else if (IsOffBeat(position) && length >= 1.0) {
+            velocity += 10; // a syncopation is pushed
+        }
+        if (lastMove_ > 2 && height > 0.8) {
+            velocity += 6; // a leap up to the high point
+        }
+        return std::clamp(velocity + random_.Below(7) - 3, 40, 124);
+    }
+
+    int ChoosePitch(int degree, double height, double position, double length, bool closing) {
         const Key& key = style_.key;
         const bool chordTone =
             IsStrongBeat(position, style_.beatsPerBar) || length >= 1.5 || closing;
@@ -134,18 +194,14 @@ private:
                                                    : ScaleSteps(key, key.minor && degree == 4);
         const std::vector<int> candidates =
             PitchesInRange(key, steps, style_.melodyLow, style_.melodyLow + 19);
-
-        // The arch: up towards the middle of the phrase, down to its close.
-        const double progress = (bar + position / style_.beatsPerBar) / kBarsPerSection;
-        const double target =
-            style_.melodyLow + 4.0 + lift_ + 8.0 * std::sin(std::numbers::pi * progress);
+        const double target = style_.melodyLow + 3.0 + lift_ + 10.0 * height;
 
         int best = candidates.front();
         double bestCost = std::numeric_limits<double>::max();
         for (int pitch : candidates) {
             const int move = pitch - previous_;
             double cost =
-                IntervalCost(move) + 0.2 * std::abs(pitch - target) + random_.Between(0.0, 1.4);
+                IntervalCost(move) + 0.25 * std::abs(pitch - target) + random_.Between(0.0, 1.4);
             if (std::abs(lastMove_) > 4 && move != 0 && (move > 0) == (lastMove_ > 0)) {
                 cost += 3.0; // after a leap the line turns back
             }
@@ -171,6 +227,28 @@ private:
     int lastMove_ = 0;
 };
 
+// The last beat of the piece becomes two eighths that climb by step into its
+// first note, so the repeat sounds like a continuation.
+void LeadBackIntoStart(const MusicStyle& style, double pieceBeats, std::vector<ScoreNote>& notes) {
+    const double pickup = pieceBeats - 1.0;
+    while (!notes.empty() && notes.back().beat >= pickup) {
+        notes.pop_back();
+    }
+    if (notes.empty()) {
+        return;
+    }
+    ScoreNote& held = notes.back();
+    held.length = std::min(held.length, pickup - held.beat - 0.05);
+    const int first = notes.front().pitch;
+    const std::vector<int> scale =
+        PitchesInRange(style.key, ScaleSteps(style.key, true), first - 5, first - 1);
+    const int below = scale.size() >= 2 ? scale[scale.size() - 2] : first - 2;
+    const int step = scale.empty() ? first - 1 : scale.back();
+    const int velocity = std::min(118, held.velocity);
+    notes.push_back({pickup, 0.46, below, velocity - 10});
+    notes.push_back({pickup + 0.5, 0.46, step, velocity - 4});
+}
+
 } // namespace
 
 std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars) {
@@ -179,6 +257,7 @@ std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<Pl
         PhraseWriter phrase(style, bars[first].sectionName);
         phrase.Write(bars, first, notes);
     }
+    LeadBackIntoStart(style, static_cast<double>(bars.size()) * style.beatsPerBar, notes);
     return notes;
 }
 

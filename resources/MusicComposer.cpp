@@ -3,6 +3,7 @@
 #include "resources/NumberedFiles.h"
 #include "resources/Score.h"
 
+#include <array>
 #include <cmath>
 
 namespace zandrel::resgen {
@@ -45,21 +46,30 @@ MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::
 } // namespace
 
 std::vector<PlannedBar> PlanBars(const MusicStyle& style) {
+    // Every phrase swells towards its middle and settles at its close.
+    constexpr std::array<int, kBarsPerSection> kSwell{-6, -3, 0, 3, 6, 4, 0, -3};
     std::vector<PlannedBar> bars;
     for (std::size_t section = 0; section < style.form.size(); ++section) {
         const char name = style.form[section];
-        const std::array<int, 8>& progression =
-            name == 'B' ? style.progressionB : style.progressionA;
+        const Arrangement& arrangement = name == 'B' ? style.b : style.a;
         for (int bar = 0; bar < kBarsPerSection; ++bar) {
-            bars.push_back({progression[static_cast<std::size_t>(bar)], 0,
-                            static_cast<int>(section), name, bar});
+            const auto index = static_cast<std::size_t>(bar);
+            bars.push_back({arrangement.progression[index], 0, static_cast<int>(section), name, bar,
+                            &arrangement, arrangement.dynamics + kSwell[index]});
+        }
+        const bool last = section + 1 == style.form.size();
+        if (last || style.form[section + 1] == name) {
+            bars.back().degree = 4; // an open ending: the dominant leads on
         }
     }
-    bars.back().degree = 4; // the turn back to the beginning
     for (std::size_t i = 0; i < bars.size(); ++i) {
         bars[i].nextDegree = bars[(i + 1) % bars.size()].degree;
     }
     return bars;
+}
+
+int AccompanimentHigh(const MusicStyle& style) {
+    return style.melodyLow - 1;
 }
 
 double PieceSeconds(const MusicStyle& style) {
@@ -81,14 +91,15 @@ std::vector<MidiTrack> ComposePiece(const MusicStyle& style) {
 
     std::vector<MidiTrack> tracks;
     tracks.push_back(conductor);
-    tracks.push_back(
-        PartTrack({"Melody", 0, style.melodyProgram, 104, 64, 50}, WriteMelody(style, bars), end));
-    tracks.push_back(
-        PartTrack({"Chords", 1, style.chordProgram, 78, 44, 60}, WriteChords(style, bars), end));
-    tracks.push_back(
-        PartTrack({"Bass", 2, style.bassProgram, 100, 64, 20}, WriteBass(style, bars), end));
-    tracks.push_back(
-        PartTrack({"Drums", kDrumChannel, 0, 84, 70, 30}, WriteDrums(style, bars), end));
+    // The melody leads in the middle; the chords sit back and to the side.
+    tracks.push_back(PartTrack({"Melody", 0, style.melodyProgram, style.mix.melody, 64, 50},
+                               WriteMelody(style, bars), end));
+    tracks.push_back(PartTrack({"Chords", 1, style.chordProgram, style.mix.chords, 44, 60},
+                               WriteChords(style, bars), end));
+    tracks.push_back(PartTrack({"Bass", 2, style.bassProgram, style.mix.bass, 64, 20},
+                               WriteBass(style, bars), end));
+    tracks.push_back(PartTrack({"Drums", kDrumChannel, 0, style.mix.drums, 70, 30},
+                               WriteDrums(style, bars), end));
     return tracks;
 }
 

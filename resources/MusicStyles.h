@@ -1,6 +1,7 @@
 #pragma once
 // The character of each of the game's music pieces: key, tempo, metre,
-// General MIDI instruments, chord progressions, form and accompaniment.
+// General MIDI instruments, chord progressions, form, the shape of the
+// melody's phrases and how the A and B sections are arranged.
 
 #include "resources/MusicTheory.h"
 
@@ -11,9 +12,29 @@
 
 namespace zandrel::resgen {
 
-enum class ChordPattern { Pad, Arpeggio, Comping, Waltz, Pulse };
-enum class BassPattern { RootFifth, Walking, Waltz, Pulse, Syncopated };
-enum class DrumKit { Soft, Brushes, Pop, Waltz, Shaker, Rock };
+enum class ChordPattern { Pad, Arpeggio, Comping, Waltz, Pulse, Offbeat, Broken };
+enum class BassPattern { RootFifth, Walking, Waltz, Pulse, Syncopated, Drone, Octaves };
+enum class DrumKit { Soft, Brushes, Pop, Waltz, Shaker, Rock, Reggae, Dance, Folk, Ballad };
+// Where a phrase has its high point: the melody's register follows this line.
+enum class Contour { Arch, Rise, Fall, Valley, Wave };
+
+// How one kind of section is played.
+struct Arrangement {
+    std::array<int, 8> progression; // chord root as scale degree 0 to 6, one a bar
+    ChordPattern chords;
+    BassPattern bass;
+    Contour contour;
+    int dynamics; // velocity offset of the whole section, e.g. -8 softer, +8 louder
+};
+
+// Channel volumes (0 to 127), set by ear for the General MIDI bank: the
+// melody leads over chords and bass whatever its instrument's own loudness.
+struct Mix {
+    int melody;
+    int chords;
+    int bass;
+    int drums;
+};
 
 struct MusicStyle {
     std::string title;
@@ -23,18 +44,17 @@ struct MusicStyle {
     int melodyProgram;
     int chordProgram;
     int bassProgram;
-    ChordPattern chords;
-    BassPattern bass;
     DrumKit drums;
-    std::array<int, 8> progressionA; // chord root as scale degree 0 to 6, one a bar
-    std::array<int, 8> progressionB;
+    Arrangement a;
+    Arrangement b;
     std::string form;   // eight-bar sections, e.g. "AABA"
     int melodyLow;      // lowest melody pitch; the melody spans about an octave and a half
     double liveliness;  // 0 long notes ... 1 busy
     std::uint64_t seed; // fixes the melody
+    Mix mix;
 };
 
-// The six pieces, 01.mid to 06.mid.
+// The pieces, 01.mid, 02.mid, ... in order.
 const std::vector<MusicStyle>& MusicStyles();
 
 } // namespace zandrel::resgen

@@ -1,13 +1,16 @@
 // zandrel_resgen: writes the game's resource folder ZandrelRes (face sets,
 // sound effects, music and background pictures), or, with --contact-sheet,
-// one picture that shows a generated folder for review.
+// one picture that shows a generated folder for review, or, with --icons, the
+// game's icon for the desktop.
 //
 //   zandrel_resgen FOLDER
 //   zandrel_resgen --contact-sheet OUTPUT.png FOLDER
+//   zandrel_resgen --icons HICOLOR_FOLDER ICON_NAME
 
 #include "resources/Backgrounds.h"
 #include "resources/ContactSheet.h"
 #include "resources/FaceSets.h"
+#include "resources/IconFiles.h"
 #include "resources/MusicComposer.h"
 #include "resources/SoundEffects.h"
 
@@ -22,7 +25,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: zandrel_resgen FOLDER\n"
-                 "       zandrel_resgen --contact-sheet OUTPUT.png FOLDER\n";
+                 "       zandrel_resgen --contact-sheet OUTPUT.png FOLDER\n"
+                 "       zandrel_resgen --icons HICOLOR_FOLDER ICON_NAME\n";
     return 2;
 }
 
@@ -48,6 +52,10 @@ int main(int argc, char** argv) {
         if (arguments.size() == 3 && arguments[0] == QStringLiteral("--contact-sheet")) {
             zandrel::resgen::WriteContactSheet(arguments[2].toStdString(),
                                                arguments[1].toStdString());
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[0] == QStringLiteral("--icons")) {
+            zandrel::resgen::WriteIconFiles(arguments[1].toStdString(), arguments[2].toStdString());
             return 0;
         }
         return Usage();

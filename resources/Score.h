@@ -16,6 +16,8 @@ struct PlannedBar {
     int section;      // index of the section in the form
     char sectionName; // 'A' or 'B'
     int barInSection; // 0 to 7
+    const Arrangement* arrangement; // how the bar's section is played
+    int dynamics;                   // velocity offset: the section's level and the phrase's swell
 };
 
 struct ScoreNote {
@@ -25,9 +27,13 @@ struct ScoreNote {
     int velocity;
 };
 
-// The chords of every bar, section by section. The piece's last bar turns to
-// the dominant so that the loop leads back into its first bar.
+// The chords of every bar, section by section. A section followed by one of
+// the same kind ends open on the dominant, and so does the piece's last bar,
+// so that the loop leads back into its first bar.
 std::vector<PlannedBar> PlanBars(const MusicStyle& style);
+
+// The chords' register: below the melody's lowest note.
+int AccompanimentHigh(const MusicStyle& style);
 
 std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars);

@@ -10,7 +10,8 @@ namespace zandrel::resgen {
 
 namespace {
 
-constexpr double kPeakDecibels = 3.0;
+// Well below full scale, so an effect over the music leaves headroom in the mix.
+constexpr double kPeakDecibels = 9.0;
 
 double Hz(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
@@ -21,6 +22,7 @@ const std::vector<double> kBell{1.0, 0.45, 0.12, 0.2, 0.05, 0.06};
 const std::vector<double> kBrass{1.0, 0.7, 0.5, 0.35, 0.22, 0.14, 0.08};
 const std::vector<double> kSoft{1.0, 0.25, 0.08};
 const std::vector<double> kReed{1.0, 0.1, 0.45, 0.05, 0.25, 0.03, 0.12};
+const std::vector<double> kPluck{1.0, 0.3, 0.0, 0.22, 0.0, 0.05};
 
 Tone Note(double start, double length, int midiNote, const std::vector<double>& partials,
           double decay, double gain = 1.0) {
@@ -43,13 +45,23 @@ Tone Horn(double start, double length, int midiNote, double gain = 1.0) {
     return tone;
 }
 
+// Each of the four events of the game's flow has its own motif, so a player
+// knows by ear what happened: a bell chime with wide leaps greets, a horn
+// call announces a new game, a quick plucked run up starts a level and a
+// cadence of three horn chords under falling bells closes one.
+
 SoundTrack Startup() {
-    SoundTrack track(1.4);
-    const std::array<int, 4> chime{79, 84, 88, 91}; // G5 C6 E6 G6
+    SoundTrack track(1.6);
+    const std::array<int, 4> chime{84, 79, 88, 96}; // C6 G5 E6 C7
+    const std::array<double, 4> strokes{0.0, 0.2, 0.4, 0.62};
     for (std::size_t i = 0; i < chime.size(); ++i) {
-        const double start = 0.11 * static_cast<double>(i);
-        track.Add(Note(start, 1.4 - start, chime[i], kBell, 0.35, 1.0));
-        track.Add(Note(start, 0.5, chime[i] + 12, kSoft, 0.08, 0.25));
+        track.Add(Note(strokes[i], 1.6 - strokes[i], chime[i], kBell, 0.3, 1.0));
+    }
+    for (int note : {60, 64, 67}) { // a soft C major that the chime rings over
+        Tone pad = Note(0.3, 1.3, note, kSoft, 0.0, 0.16);
+        pad.attack = 0.25;
+        pad.decay = 0.0;
+        track.Add(pad);
     }
     return track;
 }
@@ -71,14 +83,17 @@ SoundTrack Exit() {
 }
 
 SoundTrack NewGame() {
-    SoundTrack track(1.15);
-    const std::array<int, 3> rise{60, 64, 67}; // C5 E5 G5 in the horn's middle
-    for (std::size_t i = 0; i < rise.size(); ++i) {
-        track.Add(Horn(0.09 * static_cast<double>(i), 0.1, rise[i] + 12, 0.8));
+    SoundTrack track(1.2);
+    // "Da-da-da-daa": three quick repeated notes and a held fourth above.
+    for (int i = 0; i < 3; ++i) {
+        track.Add(Horn(0.13 * i, 0.09, 67, 0.8)); // G4
     }
-    for (int note : {72, 76, 79, 84}) {
-        Tone chord = Horn(0.28, 0.87, note, 0.45);
-        chord.decay = 0.35;
+    Tone call = Horn(0.39, 0.81, 72, 0.9); // C5
+    call.decay = 0.5;
+    track.Add(call);
+    for (int note : {60, 64}) { // C4 E4 below it
+        Tone chord = Horn(0.39, 0.81, note, 0.35);
+        chord.decay = 0.5;
         track.Add(chord);
     }
     return track;
@@ -101,30 +116,41 @@ SoundTrack GameOver() {
 }
 
 SoundTrack LevelStart() {
-    SoundTrack track(0.85);
-    track.Add(Horn(0.0, 0.09, 67, 0.8)); // G4
-    track.Add(Horn(0.1, 0.09, 72, 0.8)); // C5
-    track.Add(Horn(0.2, 0.09, 76, 0.8)); // E5
-    Tone top = Horn(0.3, 0.55, 79, 0.9); // G5, held
-    top.decay = 0.4;
-    track.Add(top);
+    SoundTrack track(0.8);
+    // A plucked pentatonic run that springs up into a high note.
+    const std::array<int, 6> run{72, 74, 76, 79, 81, 84}; // C5 D5 E5 G5 A5 C6
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const bool last = i + 1 == run.size();
+        const double start = 0.065 * static_cast<double>(i);
+        track.Add(Note(start, last ? 0.8 - start : 0.12, run[i], kPluck, last ? 0.18 : 0.05,
+                       last ? 1.0 : 0.75));
+    }
     return track;
 }
 
 SoundTrack LevelDone() {
-    SoundTrack track(1.5);
-    const std::array<int, 3> triplet{72, 76, 79};
-    for (std::size_t i = 0; i < triplet.size(); ++i) {
-        track.Add(Horn(0.08 * static_cast<double>(i), 0.075, triplet[i], 0.8));
+    SoundTrack track(1.7);
+    // Subdominant, dominant, tonic as horn chords, the top voice leading.
+    struct Chord {
+        double start;
+        double length;
+        std::array<int, 3> notes; // top voice last
+    };
+    const std::array<Chord, 3> cadence{{{0.0, 0.16, {65, 69, 77}},    // F major
+                                        {0.18, 0.16, {67, 71, 79}},   // G major
+                                        {0.36, 1.34, {67, 72, 84}}}}; // C major
+    for (const Chord& chord : cadence) {
+        for (std::size_t i = 0; i < chord.notes.size(); ++i) {
+            const bool top = i + 1 == chord.notes.size();
+            Tone tone = Horn(chord.start, chord.length, chord.notes[i], top ? 0.8 : 0.35);
+            tone.decay = chord.length > 1.0 ? 0.5 : 0.0;
+            track.Add(tone);
+        }
     }
-    track.Add(Horn(0.26, 0.14, 79, 0.8));
-    for (int note : {72, 76, 79, 84}) {
-        Tone chord = Horn(0.42, 1.08, note, 0.45);
-        chord.decay = 0.45;
-        track.Add(chord);
-    }
-    for (int i = 0; i < 3; ++i) {
-        track.Add(Note(0.5 + 0.09 * i, 0.8, 96 + 4 * i, kBell, 0.2, 0.18));
+    const std::array<int, 4> sparkle{96, 91, 88, 84}; // C7 G6 E6 C6, falling
+    for (std::size_t i = 0; i < sparkle.size(); ++i) {
+        const double start = 0.7 + 0.1 * static_cast<double>(i);
+        track.Add(Note(start, 1.7 - start, sparkle[i], kBell, 0.25, 0.3));
     }
     return track;
 }

@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested.
-# Idempotent and quick when everything is already there.
+# Installs the Debian packages one of the make targets needs. Idempotent and
+# quick when everything is already there.
+# Usage: install-deps.sh game|package|test
+#   game     to build and play the game (make run)
+#   package  and to make its Debian package (make package)
+#   test     and to build and run every test, sanitizer and fuzz build, and
+#            the benchmarks (make test, make test-asan, make fuzz, make bench)
 set -euo pipefail
 
-packages=(
+game_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
     libsdl2-dev libmpg123-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
-    timgm6mb-soundfont fluidsynth
+    timgm6mb-soundfont fonts-dejavu-core
+)
+# dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
+# the executables to give it with file.
+package_packages=(dpkg-dev file)
+test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-dejavu-core
+    fluidsynth
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang-14 libclang-rt-14-dev
+    desktop-file-utils appstream man-db librsvg2-bin
 )
+
+packages=("${game_packages[@]}")
+case "${1:-}" in
+game) ;;
+package) packages+=("${package_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: install-deps.sh game|package|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "window/Pictures.h"
 
+#include "resources/ProgramIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -222,25 +224,7 @@ QIcon MenuIcon(int index) {
     }
 }
 
-QIcon ProgramIcon() {
-    return IconFrom(
-        [](QPainter& p) {
-            // A faceted gem: the game's showpiece item.
-            const QPointF top[] = {{8, 4}, {24, 4}, {30, 12}, {2, 12}};
-            const QPointF bottom[] = {{2, 12}, {30, 12}, {16, 29}};
-            p.setPen(QPen(QColor(20, 40, 70), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(QColor(120, 200, 255));
-            p.drawPolygon(top, 4);
-            p.setBrush(QColor(40, 130, 220));
-            p.drawPolygon(bottom, 3);
-            p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
-            p.drawLine(QPointF(8, 4), QPointF(12, 12));
-            p.drawLine(QPointF(24, 4), QPointF(20, 12));
-            p.drawLine(QPointF(12, 12), QPointF(16, 29));
-            p.drawLine(QPointF(20, 12), QPointF(16, 29));
-        },
-        32);
-}
+QIcon ProgramIcon() { return IconFrom(PaintProgramIcon, ProgramIconGrid); }
 
 QIcon MinimizeGlyph() {
     return IconFrom(

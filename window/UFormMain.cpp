@@ -99,7 +99,7 @@ void TFormMain::FormCreate() {
     SetAppTitle(Caption);
     QApplication::setApplicationDisplayName(Caption);
     FaceNames = FaceNameList::BuiltIn();
-    const platform::MediaLists media = platform::LoadResourceLists(files_.ExecutableFolder);
+    const platform::MediaLists media = platform::LoadResourceLists(files_.ResourceHome);
     SoundFiles = media.SoundFiles;
     MusicFiles = media.MusicFiles;
     BackgroundFiles = media.BackgroundFiles;

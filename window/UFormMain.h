@@ -40,12 +40,12 @@ class ClickableLabel;
 // Where the game finds its resources and keeps its files, fixed before the
 // main window exists.
 struct GameFiles {
-    QString ExecutableFolder; // with a trailing '/'; ZandrelRes lies beside the executable
-    QString HighScoreFile;    // the .zsc file beside the executable
-    QString SettingsFile;     // the shared Kestrum.ini
+    QString ResourceHome;  // the folder holding ZandrelRes, with a trailing '/'
+    QString HighScoreFile; // the .zsc file: beside the executable, or in the game's data folder
+    QString SettingsFile;  // the shared Kestrum.ini
 
     // Face sets, sounds, music and pictures, with a trailing '/'.
-    QString ResourceFolder() const { return ExecutableFolder + "ZandrelRes/"; }
+    QString ResourceFolder() const { return ResourceHome + "ZandrelRes/"; }
 };
 
 class TFormMain : public QWidget, public Presentation {

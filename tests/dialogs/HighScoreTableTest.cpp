@@ -147,6 +147,14 @@ TEST_F(HighScoreFileTest, SavingAndLoadingGivesTheSameTableBack) {
     EXPECT_EQ(Bytes(again), Bytes(table));
 }
 
+TEST_F(HighScoreFileTest, ASaveCreatesTheGamesMissingDataFolder) {
+    const QString nested = folder_.QPathOf("share/zandrel/zandrel.zsc");
+    SaveHighScores(nested, FullTable());
+    HighScoreTable loaded{};
+    LoadHighScores(nested, loaded);
+    EXPECT_EQ(Bytes(loaded), Bytes(FullTable()));
+}
+
 TEST_F(HighScoreFileTest, NoFileLeavesTheTableAsItIs) {
     HighScoreTable table = FullTable();
     LoadHighScores(qpath_, table);

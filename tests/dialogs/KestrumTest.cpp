@@ -1,29 +1,11 @@
 #include "platform/ScriptedAnswers.h"
 #include "dialogs/UKestrum.h"
+#include "tests/platform/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace zandrel::test {
 namespace {
-
-// Sets or unsets an environment variable for one test and restores it.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<QByteArray> value) : name_(name) {
-        if (qEnvironmentVariableIsSet(name))
-            old_ = qgetenv(name);
-        value ? qputenv(name, *value) : qunsetenv(name);
-    }
-    ~ScopedEnvironment() { old_ ? qputenv(name_, *old_) : qunsetenv(name_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> old_;
-};
 
 TEST(StripLastWordTest, CutsTheTextBeforeItsLastBlank) {
     const struct {

@@ -31,15 +31,7 @@ click_at "$(cell_x "$col2")" "$(cell_y "$row2")"
 sleep 1 # the cascade plays its pauses
 
 saved="$work/first.zdl"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key ctrl+s
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save Game As$' | head -n1) ||
-    fail "no save dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-sleep 0.3
-xdotool type --delay 5 "$saved"
-xdotool key Return
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+save_game_as "$saved"
 [ -s "$saved" ] || fail "nothing was saved"
 [ "$(stat -c %s "$saved")" -eq 88 ] || fail "the saved game is $(stat -c %s "$saved") bytes"
 actual=$(od -An -tx1 -v "$saved" | tr -d ' \n')

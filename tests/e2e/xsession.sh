@@ -1,13 +1,16 @@
 # Shared by the end-to-end tests: a private X server, a private copy of the
 # game's folder and its own settings folder, cleaned up on exit.
-# Usage: source xsession.sh <folder of the built game>
+# Usage: source xsession.sh <folder of the built game>, or with an empty
+# folder for a test that starts the game from elsewhere.
 
 set -euo pipefail
 game_bin=$1
 work=$(mktemp -d /tmp/zandrel-e2e.XXXXXX)
 mkdir -p "$work/app" "$work/config"
-cp "$game_bin/Zandrel" "$work/app/"
-cp -r "$game_bin/ZandrelRes" "$work/app/"
+if [ -n "$game_bin" ]; then
+    cp "$game_bin/Zandrel" "$work/app/"
+    cp -r "$game_bin/ZandrelRes" "$work/app/"
+fi
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -72,6 +75,21 @@ window_geometry() {
 click_at() {
     read -r wx wy _ _ < <(window_geometry)
     xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
+}
+
+# Saves the game with Ctrl+S through the save dialog, and waits up to five
+# seconds for the file to appear.
+save_game_as() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+s
+    local dialog
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save Game As$' | head -n1) ||
+        fail "no save dialog"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    sleep 0.3
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$1" ] && return 0; sleep 0.1; done
 }
 
 wait_for_exit() {

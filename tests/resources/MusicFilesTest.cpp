@@ -1,21 +1,39 @@
-// The music: standard MIDI files of one to two minutes, each with its own
-// tempo and instruments, with melody, chords, bass and drums.
+// The music: at least ten standard MIDI files of one to two minutes, each
+// with its own tempo and instruments, with melody, chords, bass and drums,
+// and the figures of what a listener hears: a melody above and louder than
+// its accompaniment, a bass on the chords' roots, loudness that moves,
+// sections arranged differently and an end that leads back into the start.
 
+#include "tests/resources/MusicFigures.h"
 #include "tests/resources/ResourceFolder.h"
 #include "tests/resources/ResourceReaders.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
 #include <set>
 
 namespace zandrel::test {
 namespace {
 
-constexpr int kPieces = 6;
+// The pieces the game finds: 01.mid, 02.mid, ... up to the first gap.
+int PieceCount() {
+    int count = 0;
+    while (std::filesystem::exists(NumberedResource(count + 1, "mid"))) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(MusicFiles, AtLeastTenPieces) {
+    EXPECT_GE(PieceCount(), 10);
+}
 
 TEST(MusicFiles, EveryPieceParsesAndLastsOneToTwoMinutes) {
-    for (int number = 1; number <= kPieces; ++number) {
+    for (int number = 1; number <= PieceCount(); ++number) {
         SCOPED_TRACE(number);
         const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
         EXPECT_EQ(piece.format, 1);
@@ -26,27 +44,127 @@ TEST(MusicFiles, EveryPieceParsesAndLastsOneToTwoMinutes) {
 }
 
 TEST(MusicFiles, EveryPiecePlaysMelodyChordsBassAndDrums) {
-    for (int number = 1; number <= kPieces; ++number) {
+    for (int number = 1; number <= PieceCount(); ++number) {
         SCOPED_TRACE(number);
         const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
-        EXPECT_GE(piece.noteChannels.size(), 4u);
-        EXPECT_NE(std::find(piece.noteChannels.begin(), piece.noteChannels.end(), 9),
-                  piece.noteChannels.end())
-            << "no drums";
+        for (int channel : {kMelodyChannel, kChordChannel, kBassChannel, kDrumChannel}) {
+            EXPECT_NE(std::find(piece.noteChannels.begin(), piece.noteChannels.end(), channel),
+                      piece.noteChannels.end())
+                << "nothing on channel " << channel;
+        }
     }
 }
 
 TEST(MusicFiles, PiecesDifferInTempoAndInstruments) {
     std::set<int> tempos;
     std::set<std::vector<int>> instrumentations;
-    for (int number = 1; number <= kPieces; ++number) {
+    for (int number = 1; number <= PieceCount(); ++number) {
         const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
         ASSERT_EQ(piece.tempos.size(), 1u);
         tempos.insert(piece.tempos.front());
         instrumentations.insert(piece.programs);
     }
-    EXPECT_EQ(tempos.size(), static_cast<std::size_t>(kPieces));
-    EXPECT_EQ(instrumentations.size(), static_cast<std::size_t>(kPieces));
+    EXPECT_EQ(tempos.size(), static_cast<std::size_t>(PieceCount()));
+    EXPECT_EQ(instrumentations.size(), static_cast<std::size_t>(PieceCount()));
+}
+
+struct TriadCase {
+    const char* name;
+    std::vector<int> pitches;
+    std::optional<int> root;
+};
+
+TEST(MusicFigures, TriadRootInAnyInversionAndOctave) {
+    const std::vector<TriadCase> cases{
+        {"C major, root position", {60, 64, 67}, 0},
+        {"C major, first inversion", {52, 55, 60}, 0},
+        {"A minor, second inversion", {64, 69, 72}, 9},
+        {"B diminished", {59, 62, 65}, 11},
+        {"broken, with the root doubled", {57, 61, 64, 69}, 9},
+        {"two tones only", {60, 67}, std::nullopt},
+        {"a cluster", {60, 62, 64}, std::nullopt},
+    };
+    for (const TriadCase& triad : cases) {
+        EXPECT_EQ(TriadRoot(triad.pitches), triad.root) << triad.name;
+    }
+}
+
+// Two bars of 4/4: C major, then G major whose bass starts on its fifth while
+// the melody dips under the chord; the measure must see both faults.
+TEST(MusicFigures, SeeABassOffTheRootAndAMelodyUnderItsChord) {
+    MidiSummary piece;
+    piece.ticksPerQuarter = 4;
+    piece.beatsPerBar = 4;
+    piece.endTick = 32;
+    piece.volumes[kChordChannel] = 64;
+    for (int pitch : {60, 64, 67}) {
+        piece.notes.push_back({kChordChannel, pitch, 60, 0, 16});
+    }
+    for (int pitch : {59, 62, 67}) {
+        piece.notes.push_back({kChordChannel, pitch, 60, 16, 32});
+    }
+    piece.notes.push_back({kBassChannel, 36, 90, 0, 16});
+    piece.notes.push_back({kBassChannel, 38, 90, 16, 32});
+    piece.notes.push_back({kMelodyChannel, 72, 100, 0, 16});
+    piece.notes.push_back({kMelodyChannel, 65, 100, 16, 32});
+
+    const MusicFigures figures = MeasureMusic(piece);
+    EXPECT_EQ(figures.chordBars, 2);
+    EXPECT_EQ(figures.rootedDownbeats, 1);
+    EXPECT_EQ(figures.strayMiddleBeats, 0); // D is G's fifth
+    EXPECT_DOUBLE_EQ(figures.melodyAboveChords, 0.5);
+    EXPECT_EQ(figures.lastChordStepToFirst, 5); // G leads to C
+    EXPECT_GT(figures.melodyOverChordsDb, 0.0);
+}
+
+TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
+    std::cout << "piece      s  above  mel-dB  roots  stray  dyn(mel/chd)  accent  drums  arr  "
+                 "rhythms  peaks      end(chord/step/rest)\n";
+    std::set<int> highPoints;
+    std::set<std::vector<int>> peakShapes;
+    for (int number = 1; number <= PieceCount(); ++number) {
+        SCOPED_TRACE(number);
+        const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
+        const MusicFigures f = MeasureMusic(piece);
+        std::cout << std::fixed << std::setprecision(1) << std::setw(5) << number << std::setw(7)
+                  << piece.seconds << std::setw(6) << 100.0 * f.melodyAboveChords << "%"
+                  << std::setw(7) << f.melodyOverChordsDb << std::setw(5) << f.rootedDownbeats
+                  << "/" << f.chordBars << std::setw(5) << f.strayMiddleBeats << std::setw(8)
+                  << f.melodyDynamicRange << "/" << f.chordDynamicRange << std::setw(9)
+                  << f.accentLift << std::setw(6) << f.drumBarPatterns << std::setw(5)
+                  << f.sectionArrangements << std::setw(7) << f.sectionRhythms << "   ";
+        for (int bar : f.highPointBars) {
+            std::cout << bar;
+            highPoints.insert(bar);
+        }
+        peakShapes.insert(f.highPointBars);
+        std::cout << std::setw(8) << f.lastChordStepToFirst << "/" << f.lastMelodyStepToFirst << "/"
+                  << f.melodyRestAtEnd << "\n";
+
+        // The melody is the voice one follows: above the chords and louder.
+        EXPECT_GE(f.melodyAboveChords, 0.98);
+        EXPECT_GE(f.melodyOverChordsDb, 6.0);
+        // The bass holds the harmony: the root on every downbeat, root or fifth mid-bar.
+        EXPECT_EQ(f.chordBars, f.bars);
+        EXPECT_EQ(f.rootedDownbeats, f.chordBars);
+        EXPECT_EQ(f.strayMiddleBeats, 0);
+        // Loudness moves with the phrases and stresses the strong beats.
+        EXPECT_GE(f.melodyDynamicRange, 10.0);
+        EXPECT_GE(f.chordDynamicRange, 6.0);
+        EXPECT_GE(f.accentLift, 4.0);
+        // Grooves, turns and fills; the B sections sound different from the A sections.
+        EXPECT_GE(f.drumBarPatterns, 4);
+        EXPECT_GE(f.sectionArrangements, 2);
+        EXPECT_GE(f.sectionRhythms, 2);
+        // The end leads back: dominant to tonic, the melody steps into its first note.
+        EXPECT_EQ(f.lastChordStepToFirst, 5);
+        EXPECT_LE(std::abs(f.lastMelodyStepToFirst), 2);
+        EXPECT_LE(f.melodyRestAtEnd, 0.5);
+        EXPECT_FALSE(f.soundsPastEnd);
+    }
+    // Phrases peak early, in the middle or late, not all in one place.
+    EXPECT_GE(highPoints.size(), 4u);
+    EXPECT_GE(peakShapes.size(), static_cast<std::size_t>(PieceCount()) - 1);
 }
 
 } // namespace

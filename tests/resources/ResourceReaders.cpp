@@ -133,6 +133,7 @@ MidiSummary ReadMidi(const std::string& path) {
 
     std::map<std::uint32_t, std::uint32_t> tempoMap{{0, 500000}}; // tick -> microseconds a quarter
     std::uint32_t lastTick = 0;
+    bool haveMetre = false;
     std::size_t at = 14;
     for (int track = 0; track < summary.trackCount; ++track) {
         if (file.Text(at, 4) != "MTrk") {
@@ -143,6 +144,7 @@ MidiSummary ReadMidi(const std::string& path) {
         std::uint32_t tick = 0;
         unsigned char status = 0;
         bool ended = false;
+        std::map<std::pair<int, int>, MidiNote> sounding; // by channel and pitch
         auto variableLength = [&] {
             std::uint32_t value = 0;
             unsigned char byte = 0;
@@ -165,6 +167,9 @@ MidiSummary ReadMidi(const std::string& path) {
                 if (type == 0x51) {
                     tempoMap[tick] = file.Big(at, 3);
                     summary.tempos.push_back(static_cast<int>(60'000'000 / file.Big(at, 3)));
+                } else if (type == 0x58 && !haveMetre) {
+                    summary.beatsPerBar = file.Byte(at);
+                    haveMetre = true;
                 }
                 ended = type == 0x2F;
                 at += length;
@@ -184,6 +189,16 @@ MidiSummary ReadMidi(const std::string& path) {
                         std::find(summary.noteChannels.begin(), summary.noteChannels.end(),
                                   channel) == summary.noteChannels.end()) {
                         summary.noteChannels.push_back(channel);
+                    }
+                    const std::pair<int, int> voice{channel, first};
+                    if (kind == 0x90 && second > 0) {
+                        sounding[voice] = {channel, first, second, tick, tick};
+                    } else if ((kind == 0x80 || kind == 0x90) && sounding.contains(voice)) {
+                        sounding[voice].end = tick;
+                        summary.notes.push_back(sounding[voice]);
+                        sounding.erase(voice);
+                    } else if (kind == 0xB0 && first == 7) {
+                        summary.volumes[static_cast<std::size_t>(channel)] = second;
                     }
                 }
             }
@@ -207,6 +222,8 @@ MidiSummary ReadMidi(const std::string& path) {
     }
     micros += static_cast<double>(lastTick - previousTick) * tempo / division;
     summary.seconds = micros / 1e6;
+    summary.ticksPerQuarter = static_cast<int>(division);
+    summary.endTick = lastTick;
     return summary;
 }
 

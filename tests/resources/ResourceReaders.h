@@ -32,14 +32,28 @@ struct Wave {
 };
 Wave ReadWave(const std::string& path);
 
+// One note of a MIDI file, from its note-on to its note-off.
+struct MidiNote {
+    int channel = 0;
+    int pitch = 0;
+    int velocity = 0;
+    std::uint32_t start = 0; // ticks
+    std::uint32_t end = 0;
+};
+
 // A standard MIDI file, reduced to what the tests look at.
 struct MidiSummary {
     int format = 0;
     int trackCount = 0;
+    int ticksPerQuarter = 0;
+    std::uint32_t endTick = 0;     // the last track end
     double seconds = 0.0;          // to the last track end, through the tempo map
+    int beatsPerBar = 4;           // from the first time signature
     std::vector<int> tempos;       // beats a minute, in file order
     std::vector<int> noteChannels; // channels that play at least one note
     std::vector<int> programs;     // program changes, in file order
+    std::vector<int> volumes = std::vector<int>(16, 100); // each channel's last volume (CC 7)
+    std::vector<MidiNote> notes;                          // in the order of their note-offs
 };
 MidiSummary ReadMidi(const std::string& path);
 

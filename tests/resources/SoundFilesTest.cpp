@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
+#include <numbers>
 
 namespace zandrel::test {
 namespace {
@@ -39,7 +41,7 @@ TEST_P(SoundEffectTest, LastsNoLongerThanItsEventAllows) {
     EXPECT_LT(wave.Seconds(), GetParam().maxSeconds);
 }
 
-TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusThreeDecibels) {
+TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusNineDecibels) {
     const Wave wave = ReadWave(NumberedResource(GetParam().number, "wav"));
     ASSERT_GT(wave.samples.size(), 100u);
     EXPECT_LT(std::abs(wave.samples.front()), 100);
@@ -49,8 +51,10 @@ TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusThreeDecibels) {
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
     const double decibels = 20.0 * std::log10(peak / 32767.0);
-    EXPECT_GT(decibels, -3.5);
-    EXPECT_LT(decibels, -2.5);
+    std::cout << "effect " << GetParam().number << " peak " << decibels << " dBFS\n";
+    // Headroom for the music it plays over.
+    EXPECT_GT(decibels, -9.5);
+    EXPECT_LT(decibels, -8.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +79,94 @@ TEST(SoundEffects, DeselectIsLowerThanSelect) {
     };
     EXPECT_LT(crossings(ReadWave(NumberedResource(8, "wav"))),
               crossings(ReadWave(NumberedResource(7, "wav"))));
+}
+
+// The strongest pitch (MIDI number, C4 and up) of each 20 ms frame, with
+// repeats of a held note merged; a silent frame ends a note, so repeated
+// strokes of one pitch count each.
+std::vector<int> ProminentPitches(const Wave& wave) {
+    constexpr std::size_t kWindow = 2048;
+    constexpr std::size_t kHop = 882;
+    std::vector<double> samples(wave.samples.begin(), wave.samples.end());
+    double loudest = 0.0;
+    std::vector<std::pair<double, int>> frames; // energy, pitch
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kHop) {
+        int bestPitch = 0;
+        double bestPower = 0.0;
+        for (int pitch = 60; pitch <= 108; ++pitch) {
+            // Goertzel filter at the pitch's frequency over a Hann window.
+            const double frequency = 440.0 * std::pow(2.0, (pitch - 69) / 12.0);
+            const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * frequency / 44100);
+            double previous = 0.0;
+            double beforePrevious = 0.0;
+            for (std::size_t i = 0; i < kWindow; ++i) {
+                const double hann =
+                    0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kWindow);
+                const double next =
+                    samples[at + i] * hann + coefficient * previous - beforePrevious;
+                beforePrevious = previous;
+                previous = next;
+            }
+            const double power = previous * previous + beforePrevious * beforePrevious -
+                                 coefficient * previous * beforePrevious;
+            if (power > bestPower) {
+                bestPower = power;
+                bestPitch = pitch;
+            }
+        }
+        loudest = std::max(loudest, bestPower);
+        frames.emplace_back(bestPower, bestPitch);
+    }
+    std::vector<int> pitches;
+    bool sounding = false;
+    for (const auto& [power, pitch] : frames) {
+        const bool audible = power > loudest * 0.05;
+        if (audible && (!sounding || pitch != pitches.back())) {
+            pitches.push_back(pitch);
+        }
+        sounding = audible;
+    }
+    return pitches;
+}
+
+// The motif as its steps in semitones from note to note, as a listener
+// remembers a tune in any key.
+std::vector<int> Steps(const std::vector<int>& pitches) {
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < pitches.size(); ++i) {
+        steps.push_back(pitches[i] - pitches[i - 1]);
+    }
+    return steps;
+}
+
+TEST(SoundEffects, StartupNewGameLevelStartAndLevelDoneHaveMotifsOfTheirOwn) {
+    const std::vector<std::pair<int, const char*>> events{
+        {1, "startup"}, {3, "new game"}, {5, "level start"}, {6, "level done"}};
+    std::vector<std::vector<int>> motifs;
+    for (const auto& [number, event] : events) {
+        const std::vector<int> pitches =
+            ProminentPitches(ReadWave(NumberedResource(number, "wav")));
+        motifs.push_back(Steps(pitches));
+        std::cout << event << ": notes";
+        for (int pitch : pitches) {
+            std::cout << " " << pitch;
+        }
+        std::cout << ", steps";
+        for (int step : motifs.back()) {
+            std::cout << " " << std::showpos << step << std::noshowpos;
+        }
+        std::cout << "\n";
+        EXPECT_GE(pitches.size(), 3u) << event << " is no motif";
+    }
+    for (std::size_t a = 0; a < motifs.size(); ++a) {
+        for (std::size_t b = a + 1; b < motifs.size(); ++b) {
+            // Neither may open with the other's tune.
+            const std::size_t common = std::min(motifs[a].size(), motifs[b].size());
+            EXPECT_FALSE(
+                std::equal(motifs[a].begin(), motifs[a].begin() + common, motifs[b].begin()))
+                << events[a].second << " and " << events[b].second << " sound alike";
+        }
+    }
 }
 
 } // namespace

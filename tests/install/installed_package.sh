@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# make package's Debian package, unpacked into a scratch root as if it were
+# installed there: its control fields, its files in their standard places,
+# the one-line --version and --help without a display, and then the game
+# started from that tree as an ordinary user in another working folder. It
+# must find its pictures through ../share/zandrel, save a game, and keep its
+# high scores and settings in the player's own folders, since the installed
+# tree is not the player's to write.
+# Usage: installed_package.sh BUILD_DIR SOURCE_DIR APP_ID
+build=$1
+source_dir=$2
+app_id=$3
+source "$(dirname "$0")/../e2e/xsession.sh" ""
+trap 'chmod -R u+w "$work" 2>/dev/null; cleanup' EXIT
+chmod 755 "$work"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
+debs=("$work"/package/zandrel_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "no single package: ${debs[*]}"
+deb=${debs[0]}
+
+# --- control fields ---
+field() { dpkg-deb --field "$deb" "$1"; }
+version=$(sed -n 's/^project(Zandrel VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+contact=$(sed -n 's/.*KestrumContactEmail\[\] = "\(.*\)";/\1/p' "$source_dir/dialogs/UKestrum.h")
+[ "$(field Package)" = zandrel ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version), wanted $version"
+[ "$(field Section)" = games ] || fail "section $(field Section)"
+[[ "$(field Maintainer)" == *"<$contact>" ]] || fail "maintainer $(field Maintainer)"
+depends=$(field Depends)
+# Computed from the executable's libraries, plus what the game loads itself.
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
+    libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+
+# --- files in their standard places ---
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
+    usr/share/zandrel/ZandrelRes/01.wav usr/share/zandrel/ZandrelRes/01.mid \
+    usr/share/zandrel/ZandrelRes/01.jpg "usr/share/applications/$app_id.desktop" \
+    "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+    usr/share/man/man6/zandrel.6.gz usr/share/doc/zandrel/copyright; do
+    [ -s "$root/$file" ] || fail "the package has no /$file"
+done
+for size in 16 24 32 48 64 128 256; do
+    [ -s "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" ] ||
+        fail "the package has no ${size} px icon"
+done
+[ -x "$root/usr/bin/zandrel" ] || fail "/usr/bin/zandrel is not executable"
+! readelf -S "$root/usr/bin/zandrel" | grep -q '\.debug_info' || fail "the executable is not stripped"
+places='zandrel|applications|metainfo|icons|man/man6|doc/zandrel'
+unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' |
+    grep -Ev "^\./(usr/(bin/(zandrel)?|share/(($places)(/.*)?|man/|doc/)?)?)?\$" || true)
+[ -z "$unexpected" ] || fail "the package holds more than the game: $unexpected"
+
+# --- an ordinary player, in a working folder of their own ---
+home=$work/home
+mkdir -p "$home/elsewhere" "$home/runtime"
+chmod 700 "$home/runtime"
+if [ "$(id -u)" -eq 0 ]; then
+    player=zandrel-player
+    id "$player" >/dev/null 2>&1 || useradd --no-create-home --shell /bin/false "$player" ||
+        id "$player" >/dev/null 2>&1 || fail "cannot create the user $player"
+    chown -R "$player:" "$home"
+    as_player() { runuser -u "$player" -- "$@"; }
+else
+    # Not root: the installed tree is made read-only, as /usr would be.
+    chmod -R a-w "$root"
+    as_player() { "$@"; }
+fi
+# The installed game as the player starts it, on the given display (none when
+# empty), from the player's working folder and with the player's own folders.
+play() {
+    local display=$1
+    shift
+    (cd "$home/elsewhere" && as_player env -u windir -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+        -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$display" \
+        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$root/usr/bin/zandrel" "$@")
+}
+
+# The two options answer with one line each and never ask for a display.
+for option in --version --help; do
+    reply=$(play "" "$option") || fail "zandrel $option failed: $reply"
+    [ -n "$reply" ] && [ "$(wc -l <<<"$reply")" -eq 1 ] || fail "zandrel $option printed: $reply"
+done
+title=$(play "" --version)
+[ "$title" = "Zandrel $version" ] || fail "--version printed $title"
+
+# Without the background picture, the board shows only what the faces draw.
+mkdir -p "$home/.config"
+printf '[Zandrel Options]\nBackground=0\nMusic=0\n' >"$home/.config/Kestrum.ini"
+[ "$(id -u)" -ne 0 ] || chown -R "$player:" "$home/.config"
+play "$DISPLAY" >"$work/game.log" 2>&1 &
+background_pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n1) ||
+    fail "the installed game's window did not appear: $(cat "$work/game.log")"
+game_pid=$(xdotool getwindowpid "$window")
+[ "$(readlink "/proc/$game_pid/cwd")" = "$home/elsewhere" ] || fail "the game runs elsewhere"
+[ "$(id -u)" -ne 0 ] || [ "$(stat -c %U "/proc/$game_pid")" = "$player" ] ||
+    fail "the game does not run as $player"
+
+# F2 starts a level; the board then shows the installed faces.
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key F2
+wait_for_second_window "level announcement"
+xdotool key Return
+wait_for_one_window "the announcement to close"
+sleep 0.5
+read -r wx wy _ _ < <(window_geometry)
+import -window root -crop "320x320+$((wx + 23))+$((wy + 112))" "$work/board.png"
+colours=$(identify -format '%k' "$work/board.png")
+[ "$colours" -gt 200 ] || fail "the board shows no faces ($colours colours)"
+
+# Starting the game wrote the high scores and settings: into the player's
+# data and configuration folders, as the installed tree cannot be written.
+scores=$home/.local/share/zandrel/zandrel.zsc
+[ "$(stat -c %s "$scores" 2>/dev/null)" = 320 ] || fail "no high-score file at $scores"
+grep -q '^\[Zandrel Window\]' "$home/.config/Kestrum.ini" || fail "no settings in $home/.config"
+[ ! -e "$root/usr/bin/zandrel.zsc" ] || fail "high scores beside the installed executable"
+
+saved=$home/elsewhere/first.zdl
+save_game_as "$saved"
+[ "$(stat -c %s "$saved" 2>/dev/null)" = 88 ] || fail "no saved game of 88 bytes at $saved"
+echo "installed package plays: ok"
