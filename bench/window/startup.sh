@@ -43,8 +43,10 @@ read -r game_start game_rss game_idle < <(measure "Zandrel 2.0" "$bin/Zandrel")
 peer=$(command -v gweled || ls /usr/games/gweled 2>/dev/null || true)
 peer_start=- peer_rss=- peer_idle=-
 if [ -n "$peer" ]; then
+    # Its sound library aborts without a sound card: ALSA's null device.
     export HOME="$work/home"
     mkdir -p "$HOME"
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
     read -r peer_start peer_rss peer_idle < <(measure "Gweled" "$peer")
 fi
 ratio=$(awk -v a="$game_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a/b}')
