@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace zandrel::resgen {
 
@@ -113,6 +115,33 @@ std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<Pl
                  style.beatsPerBar, level, high);
     }
     return notes;
+}
+
+std::vector<ScoreControl> WriteChordSwells(const MusicStyle& style,
+                                           const std::vector<PlannedBar>& bars) {
+    constexpr int kExpression = 11;
+    std::vector<ScoreControl> controls;
+    int current = -1;
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        const PlannedBar& bar = bars[index];
+        for (int beat = 0; beat < style.beatsPerBar; ++beat) {
+            int value = 127;
+            if (bar.arrangement->chords == ChordPattern::Pad) {
+                // Up from the phrase's start to its middle and back down.
+                const double progress =
+                    (bar.barInSection + static_cast<double>(beat) / style.beatsPerBar) /
+                    kBarsPerSection;
+                value = 92 +
+                        static_cast<int>(std::lround(32.0 * std::sin(std::numbers::pi * progress)));
+            }
+            if (value != current) {
+                controls.push_back(
+                    {static_cast<double>(index) * style.beatsPerBar + beat, kExpression, value});
+                current = value;
+            }
+        }
+    }
+    return controls;
 }
 
 std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<PlannedBar>& bars) {

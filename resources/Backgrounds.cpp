@@ -19,7 +19,8 @@ namespace zandrel::resgen {
 
 namespace {
 
-constexpr int kJpegQuality = 90;
+// High enough that the 8 by 8 blocks of the format never show as steps on smooth gradients.
+constexpr int kJpegQuality = 97;
 
 struct Rgb {
     double r, g, b; // 0 to 255
@@ -73,68 +74,95 @@ void Finish(QImage& image, double vignette, std::uint64_t seed) {
     }
 }
 
+// Seven pictures lie in the mid tones (the dark outline of every item carries
+// it there) and three are deep (the items' own colour carries it); none sits
+// between, where neither would stand out.
+
 QImage NightSky() {
     const ValueNoise noise(101);
     QImage image = PaintPixels([&](double u, double v) {
-        const Rgb top{12, 16, 40}, bottom{30, 40, 72}, nebula{70, 50, 100};
+        const Rgb top{1, 3, 18}, bottom{3, 8, 30}, nebula{10, 6, 34};
         const double cloud = std::pow(noise.Fractal(u * 3.0, v * 3.0, 5), 2.2);
-        return Blend(Blend(top, bottom, v), nebula, cloud * 0.6);
+        return Blend(Blend(top, bottom, v), nebula, cloud * 0.7);
     });
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     DeterministicRandom random(102);
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < 220; ++i) {
         const QPointF at(random.Between(0, kBackgroundSize), random.Between(0, kBackgroundSize));
-        const double size = random.Chance(0.08) ? 1.6 : random.Between(0.5, 1.0);
-        painter.setBrush(QColor(220, 225, 255, static_cast<int>(random.Between(40, 140))));
+        const double size = random.Chance(0.06) ? 1.3 : random.Between(0.4, 0.8);
+        painter.setBrush(QColor(200, 210, 255, static_cast<int>(random.Between(30, 110))));
         painter.drawEllipse(at, size, size);
     }
     return image;
 }
 
-QImage TealDepths() {
+QImage Shallows() {
     const ValueNoise noise(201);
     return PaintPixels([&](double u, double v) {
-        const double distance = std::hypot(u - 0.5, v - 0.42);
-        const Rgb centre{32, 78, 84}, edge{8, 26, 32};
-        const double ripple = noise.Fractal(u * 6.0 + noise.At(u * 2, v * 2), v * 6.0, 3);
-        const Rgb base = Blend(centre, edge, distance * 1.6);
-        return Scaled(base, 0.85 + 0.3 * std::abs(ripple - 0.5) * 2.0);
+        const double distance = std::hypot(u - 0.5, v - 0.3);
+        const Rgb centre{150, 206, 200}, edge{112, 176, 172};
+        const double ripple = noise.Fractal(u * 5.0 + noise.At(u * 2, v * 2), v * 5.0, 3);
+        const Rgb base = Blend(centre, edge, distance * 1.5);
+        return Scaled(base, 0.92 + 0.14 * ripple);
     });
 }
 
-QImage Aurora() {
+QImage ForestAurora() {
     const ValueNoise noise(301);
     return PaintPixels([&](double u, double v) {
-        const Rgb sky{10, 14, 30};
-        const Rgb green{40, 120, 100}, violet{80, 60, 130};
+        const Rgb sky{0, 6, 2};
+        const Rgb green{2, 26, 8}, gold{12, 22, 2};
         const double waver = noise.Fractal(u * 2.5, 0.3, 4) - 0.5;
-        const double band1 = std::exp(-std::pow((v - 0.35 - 0.25 * waver) / 0.07, 2.0));
-        const double band2 = std::exp(-std::pow((v - 0.55 + 0.2 * waver) / 0.1, 2.0));
-        const double streaks = 0.6 + 0.4 * noise.At(u * 40.0, v * 2.0);
-        Rgb colour = Blend(sky, green, band1 * streaks * 0.55);
-        colour = Blend(colour, violet, band2 * streaks * 0.35);
-        return Blend(colour, Rgb{4, 6, 14}, (v - 0.6) * 1.5);
+        const double band1 = std::exp(-std::pow((v - 0.3 - 0.25 * waver) / 0.12, 2.0));
+        const double band2 = std::exp(-std::pow((v - 0.6 + 0.2 * waver) / 0.14, 2.0));
+        const double streaks = 0.75 + 0.25 * noise.Fractal(u * 12.0, v * 1.5, 2);
+        Rgb colour = Blend(sky, green, band1 * streaks);
+        return Blend(colour, gold, band2 * streaks * 0.6);
     });
 }
 
-// Layers of ridges, far ones pale and near ones dark, under a sky gradient.
-QImage Ridges(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near, double roughness) {
+QImage WineBokeh() {
+    QImage image = PaintPixels([](double u, double v) {
+        return Blend(Rgb{24, 1, 4}, Rgb{10, 0, 2}, v * 0.8 + std::abs(u - 0.5) * 0.4);
+    });
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    DeterministicRandom random(701);
+    const Rgb tints[] = {{70, 20, 36}, {60, 28, 20}, {46, 16, 46}};
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(random.Between(0, kBackgroundSize), random.Between(0, kBackgroundSize));
+        const double radius = random.Between(24, 90);
+        const Rgb& tint = tints[random.Below(3)];
+        QRadialGradient light(at, radius);
+        const int alpha = static_cast<int>(random.Between(10, 26));
+        light.setColorAt(0.0, ToColour(tint, alpha));
+        light.setColorAt(0.85, ToColour(tint, alpha));
+        light.setColorAt(1.0, ToColour(tint, 0));
+        painter.setBrush(light);
+        painter.drawEllipse(at, radius, radius);
+    }
+    return image;
+}
+
+// Layers of hills, far ones pale and near ones darker, under a sky gradient.
+QImage Hills(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near, double roughness) {
     const ValueNoise noise(seed);
     QImage image =
-        PaintPixels([&](double, double v) { return Blend(skyTop, skyHorizon, v * 1.3); });
+        PaintPixels([&](double, double v) { return Blend(skyTop, skyHorizon, v * 1.4); });
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     constexpr int kLayers = 5;
     for (int layer = 0; layer < kLayers; ++layer) {
         const double depth = static_cast<double>(layer) / (kLayers - 1);
-        const double baseline = kBackgroundSize * (0.42 + 0.13 * layer);
+        const double baseline = kBackgroundSize * (0.36 + 0.14 * layer);
         QPainterPath ridge;
         ridge.moveTo(0, kBackgroundSize);
         for (int x = 0; x <= kBackgroundSize; x += 4) {
-            const double h = noise.Fractal(x / 260.0 + layer * 7.1, layer * 3.3, 4);
+            const double h = noise.Fractal(x / 300.0 + layer * 7.1, layer * 3.3, 3);
             ridge.lineTo(x,
                          baseline - (h - 0.5) * roughness * kBackgroundSize * (1.0 - 0.4 * depth));
         }
@@ -146,25 +174,25 @@ QImage Ridges(std::uint32_t seed, Rgb skyTop, Rgb skyHorizon, Rgb far, Rgb near,
     return image;
 }
 
-QImage DiagonalWeave() {
+QImage Dunes() {
     const ValueNoise noise(501);
     return PaintPixels([&](double u, double v) {
-        const Rgb slate{36, 42, 52}, light{50, 58, 70};
-        const double stripes = 0.5 + 0.5 * std::sin((u + v) * 2.0 * std::numbers::pi * 14.0);
-        const double cross = 0.5 + 0.5 * std::sin((u - v) * 2.0 * std::numbers::pi * 14.0);
-        const double weave = std::pow(stripes, 6.0) * 0.7 + std::pow(cross, 6.0) * 0.3;
-        return Scaled(Blend(slate, light, weave), 0.9 + 0.2 * noise.Fractal(u * 4, v * 4, 3));
+        const Rgb light{212, 184, 140}, shade{176, 146, 104};
+        const double wave = std::sin((v * 9.0 + 0.6 * std::sin(u * 5.0) +
+                                      noise.Fractal(u * 2.0, v * 2.0, 3) * 1.5) *
+                                     std::numbers::pi);
+        return Blend(shade, light, 0.5 + 0.5 * wave * wave * wave);
     });
 }
 
-QImage HexTiles() {
+QImage ClayTiles() {
     QImage image = PaintPixels([](double u, double v) {
-        return Blend(Rgb{58, 42, 32}, Rgb{30, 22, 18}, std::hypot(u - 0.5, v - 0.5) * 1.5);
+        return Blend(Rgb{214, 150, 118}, Rgb{196, 134, 104}, std::hypot(u - 0.5, v - 0.5) * 1.3);
     });
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DeterministicRandom random(601);
-    const double radius = 30.0;
+    const double radius = 34.0;
     const double width = std::sqrt(3.0) * radius;
     for (int row = -1; row * 1.5 * radius < kBackgroundSize + radius; ++row) {
         for (int column = -1; column * width < kBackgroundSize + width; ++column) {
@@ -175,58 +203,31 @@ QImage HexTiles() {
                 const double angle = std::numbers::pi / 3.0 * corner + std::numbers::pi / 6.0;
                 hexagon << centre + QPointF(std::cos(angle), std::sin(angle)) * (radius - 2.0);
             }
-            painter.setPen(QPen(QColor(120, 90, 60, 70), 1.5));
-            painter.setBrush(QColor(255, 220, 180, static_cast<int>(random.Between(0, 16))));
+            painter.setPen(QPen(QColor(120, 70, 50, 60), 2.0));
+            painter.setBrush(QColor(255, 220, 190, static_cast<int>(random.Between(0, 22))));
             painter.drawPolygon(hexagon);
         }
     }
     return image;
 }
 
-QImage Bokeh() {
-    QImage image = PaintPixels([](double u, double v) {
-        return Blend(Rgb{40, 20, 48}, Rgb{16, 10, 26}, v * 0.8 + std::abs(u - 0.5) * 0.4);
+QImage LilacWeave() {
+    const ValueNoise noise(801);
+    return PaintPixels([&](double u, double v) {
+        const Rgb base{172, 158, 198}, light{190, 176, 212};
+        const double stripes = 0.5 + 0.5 * std::sin((u + v) * 2.0 * std::numbers::pi * 12.0);
+        const double cross = 0.5 + 0.5 * std::sin((u - v) * 2.0 * std::numbers::pi * 12.0);
+        const double weave = std::pow(stripes, 4.0) * 0.6 + std::pow(cross, 4.0) * 0.4;
+        return Scaled(Blend(base, light, weave), 0.94 + 0.12 * noise.Fractal(u * 4, v * 4, 3));
     });
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    DeterministicRandom random(701);
-    const Rgb tints[] = {{200, 120, 170}, {120, 140, 220}, {220, 170, 120}};
-    for (int i = 0; i < 46; ++i) {
-        const QPointF at(random.Between(0, kBackgroundSize), random.Between(0, kBackgroundSize));
-        const double radius = random.Between(20, 80);
-        const Rgb& tint = tints[random.Below(3)];
-        QRadialGradient light(at, radius);
-        const int alpha = static_cast<int>(random.Between(14, 34));
-        light.setColorAt(0.0, ToColour(tint, alpha));
-        light.setColorAt(0.8, ToColour(tint, alpha));
-        light.setColorAt(1.0, ToColour(tint, 0));
-        painter.setBrush(light);
-        painter.drawEllipse(at, radius, radius);
-    }
-    return image;
 }
 
-QImage Marble() {
+QImage SoftClouds() {
     const ValueNoise noise(901);
     return PaintPixels([&](double u, double v) {
-        const double turbulence = noise.Fractal(u * 3.0, v * 3.0, 6);
-        const double vein =
-            std::abs(std::sin((u * 3.0 + v * 2.0 + turbulence * 5.0) * std::numbers::pi));
-        const Rgb stone{44, 50, 62}, veinColour{88, 96, 112};
-        return Blend(stone, veinColour, std::pow(1.0 - vein, 8.0) * 0.8);
-    });
-}
-
-QImage Waves() {
-    const ValueNoise noise(1001);
-    return PaintPixels([&](double u, double v) {
-        const Rgb surface{34, 60, 96}, deep{6, 14, 32};
-        const double swell = std::sin(
-            (v * 18.0 + std::sin(u * 7.0 + v * 3.0) * 0.8 + noise.Fractal(u * 3, v * 3, 3) * 2.0) *
-            std::numbers::pi);
-        const Rgb base = Blend(surface, deep, v);
-        return Scaled(base, 0.88 + 0.12 * swell);
+        const Rgb sky{120, 156, 190}, cloud{176, 196, 214};
+        const double puff = std::clamp(noise.Fractal(u * 2.5, v * 3.5, 5) * 1.6 - 0.45, 0.0, 1.0);
+        return Blend(Blend(sky, Rgb{140, 170, 198}, v), cloud, puff);
     });
 }
 
@@ -235,23 +236,24 @@ QImage Make(int number) {
     case 1:
         return NightSky();
     case 2:
-        return TealDepths();
+        return Dunes();
     case 3:
-        return Aurora();
+        return Shallows();
     case 4:
-        return Ridges(401, {40, 30, 60}, {110, 76, 90}, {70, 52, 84}, {18, 14, 30}, 0.35);
+        return Hills(401, {168, 192, 168}, {206, 214, 178}, {170, 190, 148}, {146, 170, 126},
+                     0.3);
     case 5:
-        return DiagonalWeave();
+        return WineBokeh();
     case 6:
-        return HexTiles();
+        return ClayTiles();
     case 7:
-        return Bokeh();
+        return ForestAurora();
     case 8:
-        return Ridges(801, {14, 30, 44}, {44, 70, 80}, {34, 62, 62}, {8, 22, 18}, 0.22);
+        return LilacWeave();
     case 9:
-        return Marble();
+        return Hills(1001, {230, 186, 190}, {242, 212, 204}, {218, 170, 174}, {200, 150, 156}, 0.25);
     case 10:
-        return Waves();
+        return SoftClouds();
     default:
         throw std::out_of_range("no background picture with this number");
     }
@@ -261,7 +263,7 @@ QImage Make(int number) {
 
 QImage Background(int number) {
     QImage image = Make(number);
-    Finish(image, 0.35, 1000 + static_cast<std::uint64_t>(number));
+    Finish(image, 0.12, 1000 + static_cast<std::uint64_t>(number));
     return image;
 }
 

@@ -2,31 +2,43 @@
 
 #include "resources/Backgrounds.h"
 #include "resources/FaceGeometry.h"
-#include "resources/FacePalette.h"
+#include "resources/FaceRaster.h"
 #include "resources/FaceSets.h"
 #include "resources/NumberedFiles.h"
 
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace zandrel::resgen {
 
 namespace {
 
-constexpr int kZoom = 2; // faces are shown at twice their size, pixel for pixel
-constexpr int kMargin = 20;
-constexpr int kLabelHeight = 34;
+constexpr int kMargin = 16;
+constexpr int kLabelHeight = 30;
 constexpr int kCellPitch = 40; // 30 pixels of face and 10 of gap, as on the board
 constexpr int kPanelInset = 13;
 constexpr int kColumns = 9; // the empty cell and the eight kinds
 constexpr int kRows = 3;    // plain, selected, marked
-constexpr int kPanelWidth = (kPanelInset * 2 + kCellPitch * (kColumns - 1) + 30) * kZoom;
-constexpr int kPanelHeight = (kPanelInset * 2 + kCellPitch * (kRows - 1) + 30) * kZoom;
-constexpr int kThumbnail = 210;
+constexpr int kBoardSide = 328; // the picture's square on the board
+constexpr int kThumbnail = 200;
 const QColor kPanelGrey(0x80, 0x80, 0x80);
-const int kPanelBackgrounds[] = {1, 4}; // a dark and a lighter picture
+
+struct Density {
+    int scale; // screen pixels per board pixel
+    int faceSide;
+    int panelsPerRow;
+};
+constexpr Density kDensities[] = {{1, kFaceSize, 4}, {2, kLargeFaceSize, 2}};
+
+QSize PanelSize(const Density& density) {
+    return QSize(kPanelInset * 2 + kCellPitch * (kColumns - 1) + kFaceSize,
+                 kPanelInset * 2 + kCellPitch * (kRows - 1) + kFaceSize) *
+           density.scale;
+}
 
 QImage LoadFile(const std::string& path) {
     QImage image(QString::fromStdString(path));
@@ -50,16 +62,17 @@ QImage WithKeyLeftOut(const QImage& face) {
     return shown;
 }
 
-void DrawPanel(QPainter& painter, const QRect& area, const QImage* picture, const FaceSet& set,
-               const std::string& folder) {
+// One panel: the board's grey or the top left of a picture as the board shows
+// it, with the empty cell and every kind in its three looks on top.
+void DrawPanel(QPainter& painter, QPoint at, const Density& density, const QImage* picture,
+               const FaceSet& set, const std::string& folder) {
+    const QRect area(at, PanelSize(density));
     painter.fillRect(area, kPanelGrey);
     if (picture != nullptr) {
-        painter.save();
-        painter.setClipRect(area);
-        const QImage scaled =
-            picture->scaled(area.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        painter.drawImage(area.topLeft(), scaled);
-        painter.restore();
+        const int side = std::max(kBoardSide * density.scale, area.width());
+        const QImage shown = picture->scaled(side, side, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
+        painter.drawImage(area, shown, QRect(QPoint(0, 0), area.size()));
     }
     const FaceState states[kRows] = {FaceState::Plain, FaceState::Selected, FaceState::Marked};
     for (int row = 0; row < kRows; ++row) {
@@ -67,11 +80,12 @@ void DrawPanel(QPainter& painter, const QRect& area, const QImage* picture, cons
             if (column == 0 && row > 0) {
                 continue; // one empty cell is enough
             }
-            const QString name = FaceFileName(set, column, states[row]);
+            const QString name = FaceFileName(set, column, states[row], density.faceSide);
             const QImage face = WithKeyLeftOut(LoadFile(folder + "/" + name.toStdString()));
-            const QPoint at = area.topLeft() + QPoint((kPanelInset + kCellPitch * column) * kZoom,
-                                                      (kPanelInset + kCellPitch * row) * kZoom);
-            painter.drawImage(QRect(at, face.size() * kZoom), face);
+            const QPoint cell = at + QPoint(kPanelInset + kCellPitch * column,
+                                            kPanelInset + kCellPitch * row) *
+                                         density.scale;
+            painter.drawImage(cell, face);
         }
     }
 }
@@ -79,9 +93,20 @@ void DrawPanel(QPainter& painter, const QRect& area, const QImage* picture, cons
 } // namespace
 
 void WriteContactSheet(const std::string& folder, const std::string& outputPng) {
-    const int panels = 1 + static_cast<int>(std::size(kPanelBackgrounds));
-    const int width = kMargin + panels * (kPanelWidth + kMargin);
-    const int setHeight = kLabelHeight + kPanelHeight + kMargin;
+    std::vector<QImage> pictures;
+    for (int number = 1; number <= kBackgroundCount; ++number) {
+        pictures.push_back(LoadFile(NumberedFile(folder, number, "jpg")));
+    }
+    const int panels = 1 + kBackgroundCount; // the grey board, then every picture
+
+    int width = 0;
+    int setHeight = 0;
+    for (const Density& density : kDensities) {
+        const QSize panel = PanelSize(density);
+        width = std::max(width, kMargin + density.panelsPerRow * (panel.width() + kMargin));
+        const int rows = (panels + density.panelsPerRow - 1) / density.panelsPerRow;
+        setHeight += kLabelHeight + rows * (panel.height() + kMargin);
+    }
     const int height = kMargin + static_cast<int>(FaceSets().size()) * setHeight + kLabelHeight +
                        2 * (kThumbnail + kMargin);
 
@@ -89,35 +114,34 @@ void WriteContactSheet(const std::string& folder, const std::string& outputPng) 
     sheet.fill(QColor(0x2B, 0x2B, 0x30));
     QPainter painter(&sheet);
     QFont font(DejaVuSansBold());
-    font.setPixelSize(20);
+    font.setPixelSize(18);
     painter.setFont(font);
     painter.setPen(QColor(0xE8, 0xE8, 0xE8));
 
-    std::vector<QImage> pictures;
-    for (int number = 1; number <= kBackgroundCount; ++number) {
-        pictures.push_back(LoadFile(NumberedFile(folder, number, "jpg")));
-    }
-
     int top = kMargin;
     for (const FaceSet& set : FaceSets()) {
-        painter.drawText(QPoint(kMargin, top + 24),
-                         QStringLiteral("%1   (rows: plain a, selected b, marked c; panel grey, "
-                                        "pictures %2 and %3)")
-                             .arg(QLatin1String(set.name))
-                             .arg(kPanelBackgrounds[0])
-                             .arg(kPanelBackgrounds[1]));
-        top += kLabelHeight;
-        int left = kMargin;
-        DrawPanel(painter, QRect(left, top, kPanelWidth, kPanelHeight), nullptr, set, folder);
-        for (int number : kPanelBackgrounds) {
-            left += kPanelWidth + kMargin;
-            DrawPanel(painter, QRect(left, top, kPanelWidth, kPanelHeight),
-                      &pictures[static_cast<std::size_t>(number - 1)], set, folder);
+        for (const Density& density : kDensities) {
+            painter.drawText(QPoint(kMargin, top + 21),
+                             QStringLiteral("%1 at %2x   (rows: plain a, selected b, marked c; "
+                                            "the board's grey, then pictures 01 to %3)")
+                                 .arg(QLatin1String(set.name))
+                                 .arg(density.scale)
+                                 .arg(kBackgroundCount));
+            top += kLabelHeight;
+            const QSize panel = PanelSize(density);
+            for (int index = 0; index < panels; ++index) {
+                const QPoint at(kMargin + (index % density.panelsPerRow) * (panel.width() + kMargin),
+                                top + (index / density.panelsPerRow) * (panel.height() + kMargin));
+                const QImage* picture =
+                    index == 0 ? nullptr : &pictures[static_cast<std::size_t>(index - 1)];
+                DrawPanel(painter, at, density, picture, set, folder);
+            }
+            const int rows = (panels + density.panelsPerRow - 1) / density.panelsPerRow;
+            top += rows * (panel.height() + kMargin);
         }
-        top += kPanelHeight + kMargin;
     }
 
-    painter.drawText(QPoint(kMargin, top + 24), QStringLiteral("Background pictures 01 to 10"));
+    painter.drawText(QPoint(kMargin, top + 21), QStringLiteral("Background pictures 01 to 10"));
     top += kLabelHeight;
     for (int i = 0; i < kBackgroundCount; ++i) {
         const QPoint at(kMargin + (i % 5) * (kThumbnail + kMargin),

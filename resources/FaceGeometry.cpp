@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -58,6 +59,30 @@ QPolygonF StarPolygon(QPointF centre, int points, double outerRadius, double inn
     return polygon;
 }
 
+QPainterPath BulgedPolygon(const QPolygonF& polygon, double bulge) {
+    // The sign of the area tells which side of each edge is outside.
+    double twiceArea = 0.0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        twiceArea += a.x() * b.y() - b.x() * a.y();
+    }
+    const double outside = twiceArea > 0.0 ? 1.0 : -1.0;
+    QPainterPath path;
+    path.moveTo(polygon.front());
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        const QPointF edge = b - a;
+        const double length = std::hypot(edge.x(), edge.y());
+        const QPointF normal(outside * edge.y() / length, -outside * edge.x() / length);
+        // A quadratic curve reaches half way to its control point at its middle.
+        path.quadTo((a + b) / 2.0 + normal * (2.0 * bulge), b);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 QPainterPath HeartPath() {
     QPainterPath heart;
     heart.moveTo(15.0, 26.5);
@@ -68,7 +93,11 @@ QPainterPath HeartPath() {
     heart.cubicTo(20.5, 3.8, 26.2, 6.2, 26.5, 11.0);
     heart.cubicTo(26.8, 17.5, 20.0, 22.5, 15.0, 26.5);
     heart.closeSubpath();
-    return heart;
+    return QTransform()
+        .translate(15.0, 15.0)
+        .scale(1.12, 1.12)
+        .translate(-15.0, -15.4)
+        .map(heart);
 }
 
 QPainterPath CentredGlyphs(const QString& text, double pixelSize, QPointF centre) {

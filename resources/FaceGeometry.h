@@ -18,6 +18,10 @@ QPolygonF EllipsePolygon(QPointF centre, int corners, double radiusX, double rad
 // A star with `points` tips, alternating between the outer and the inner radius.
 QPolygonF StarPolygon(QPointF centre, int points, double outerRadius, double innerRadius);
 
+// The polygon with every side bowed outward by `bulge` at its middle (inward when negative).
+QPainterPath BulgedPolygon(const QPolygonF& polygon, double bulge);
+
+// A heart about 26 across, centred in the face.
 QPainterPath HeartPath();
 
 // The family name of DejaVu Sans Bold, loaded from its font file.

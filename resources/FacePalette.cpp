@@ -6,12 +6,14 @@ namespace zandrel::resgen {
 
 QColor KindColour(int kind) {
     static const std::array<QColor, 8> colours = {
-        QColor(0xE8, 0x38, 0x3D), QColor(0xF5, 0x89, 0x2A), QColor(0xF6, 0xD3, 0x2D),
-        QColor(0x3D, 0xB2, 0x4B), QColor(0x2B, 0xC0, 0xD8), QColor(0x3A, 0x6F, 0xE0),
-        QColor(0x9A, 0x4F, 0xD6), QColor(0xEE, 0xF0, 0xF4),
+        QColor(0xCF, 0x00, 0x00), QColor(0xFF, 0x73, 0x00), QColor(0xFF, 0xFB, 0x28),
+        QColor(0x6E, 0xF4, 0xAE), QColor(0x00, 0xA8, 0x9C), QColor(0x48, 0x48, 0xFD),
+        QColor(0xFD, 0x7F, 0xFF), QColor(0xF1, 0xFF, 0xFF),
     };
     return colours.at(static_cast<std::size_t>(kind - 1));
 }
+
+bool TakesWhiteGlyphs(int kind) { return kind == 1 || kind == 6; }
 
 QColor Mix(const QColor& from, const QColor& to, double amount) {
     auto channel = [amount](int a, int b) { return static_cast<int>(a + (b - a) * amount + 0.5); };
@@ -25,10 +27,6 @@ QColor Lighter(const QColor& colour, double amount) {
 
 QColor Darker(const QColor& colour, double amount) {
     return Mix(colour, QColor(0, 0, 0, colour.alpha()), amount);
-}
-
-double Luminance(const QColor& colour) {
-    return (0.2126 * colour.red() + 0.7152 * colour.green() + 0.0722 * colour.blue()) / 255.0;
 }
 
 } // namespace zandrel::resgen

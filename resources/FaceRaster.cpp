@@ -2,49 +2,28 @@
 
 #include "resources/FacePalette.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace zandrel::resgen {
 
 namespace {
 
-// Pixels covered less than this (of 255) count as empty; the rest are opaque.
-constexpr int kCoverageThreshold = 112;
+// Pixels covered less than this (of 255) count as empty; the rest blend into the edge colour.
+constexpr int kCoverageThreshold = 40;
 
 } // namespace
 
-QImage NewFaceLayer() {
-    QImage layer(kFaceSize, kFaceSize, QImage::Format_ARGB32_Premultiplied);
+QImage NewFaceLayer(int side) {
+    QImage layer(side, side, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
 
-void PrepareFacePainter(QPainter& painter) {
+void PrepareFacePainter(QPainter& painter, int side) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-}
-
-void Brighten(QImage& layer, double amount) {
-    for (int y = 0; y < layer.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            const QRgb pixel = row[x];
-            const int alpha = qAlpha(pixel);
-            if (alpha == 0) {
-                continue;
-            }
-            const double luminance =
-                (0.2126 * qRed(pixel) + 0.7152 * qGreen(pixel) + 0.0722 * qBlue(pixel)) / alpha;
-            // Dark pixels (the rim) stay nearly as they are.
-            const double weight = amount * std::clamp((luminance - 0.15) / 0.35, 0.0, 1.0);
-            auto lift = [&](int channel) {
-                return static_cast<int>(channel + (alpha - channel) * weight + 0.5);
-            };
-            row[x] = qRgba(lift(qRed(pixel)), lift(qGreen(pixel)), lift(qBlue(pixel)), alpha);
-        }
-    }
+    painter.scale(static_cast<double>(side) / kFaceSize, static_cast<double>(side) / kFaceSize);
 }
 
 QImage FlattenOntoKey(const QImage& layer) {
@@ -59,12 +38,12 @@ QImage FlattenOntoKey(const QImage& layer) {
                 out[x] = kKeyColour;
                 continue;
             }
-            auto over = [alpha](int premultiplied, int rim) {
-                return premultiplied + (rim * (255 - alpha) + 127) / 255;
+            auto over = [alpha](int premultiplied, int edge) {
+                return premultiplied + (edge * (255 - alpha) + 127) / 255;
             };
-            QRgb colour =
-                qRgb(over(qRed(in[x]), qRed(kRimColour)), over(qGreen(in[x]), qGreen(kRimColour)),
-                     over(qBlue(in[x]), qBlue(kRimColour)));
+            QRgb colour = qRgb(over(qRed(in[x]), qRed(kEdgeColour)),
+                               over(qGreen(in[x]), qGreen(kEdgeColour)),
+                               over(qBlue(in[x]), qBlue(kEdgeColour)));
             if (colour == kKeyColour) {
                 colour = qRgb(255, 1, 255); // an item pixel must never read as transparent
             }

@@ -21,12 +21,13 @@ struct FaceSet {
 // Fancy, Letter, Number and Shape, in the order the game lists them.
 const std::array<FaceSet, 4>& FaceSets();
 
-// The file name of a face: state letter 'a', 'b' or 'c', or kind 0 for the empty cell.
-QString FaceFileName(const FaceSet& set, int kind, FaceState state);
+// The file name of a face: state letter 'a', 'b' or 'c', or kind 0 for the
+// empty cell; the 60 by 60 faces carry the suffix "@2x" before ".bmp".
+QString FaceFileName(const FaceSet& set, int kind, FaceState state, int side);
 
-QImage RenderFace(const FaceSet& set, int kind, FaceState state);
+QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side);
 
-// Writes all 25 files of every face set into `folder`.
+// Writes all 25 files of every face set into `folder`, at 30 by 30 and at 60 by 60.
 void WriteFaceSets(const std::string& folder);
 
 } // namespace zandrel::resgen

@@ -10,31 +10,30 @@ namespace zandrel::resgen {
 
 namespace {
 
-QImage PaintItemLayer(ItemPainter paintItem, int kind, double scale, double brighten) {
-    QImage layer = NewFaceLayer();
-    {
-        QPainter painter(&layer);
-        PrepareFacePainter(painter);
-        painter.translate(kFaceCentre);
-        painter.scale(scale, scale);
-        painter.translate(-kFaceCentre);
-        paintItem(painter, kind);
-    }
-    if (brighten > 0.0) {
-        Brighten(layer, brighten);
-    }
-    return layer;
+// Items shrink in the selected and marked looks: inside the frame, on the burst.
+constexpr double kSelectedScale = 0.72;
+constexpr double kMarkedScale = 0.75;
+
+void PaintItemScaled(QPainter& painter, ItemPainter paintItem, int kind, double scale) {
+    painter.save();
+    painter.translate(kFaceCentre);
+    painter.scale(scale, scale);
+    painter.translate(-kFaceCentre);
+    paintItem(painter, kind);
+    painter.restore();
 }
 
+// A gold frame along the cell's border, with a dark edge on both sides so it
+// reads on the grey board and on light and dark pictures alike.
 void PaintSelectionFrame(QPainter& painter) {
-    const QRectF frame(2.0, 2.0, 26.0, 26.0);
+    const QRectF frame(1.6, 1.6, 26.8, 26.8);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(kRimColour), 4.8));
+    painter.setPen(QPen(QColor(kRimColour), 3.0));
     painter.drawRoundedRect(frame, 6.0, 6.0);
-    painter.setPen(QPen(QColor(0xFF, 0xD5, 0x4A), 2.0));
+    painter.setPen(QPen(QColor(0xFF, 0xD0, 0x3A), 1.2));
     painter.drawRoundedRect(frame, 6.0, 6.0);
-    painter.setPen(QPen(QColor(0xFF, 0xF6, 0xC8), 0.8));
-    painter.drawRoundedRect(frame.adjusted(-0.3, -0.3, 0.3, 0.3), 6.0, 6.0);
+    painter.setPen(QPen(QColor(0xFF, 0xF4, 0xC0), 0.4));
+    painter.drawRoundedRect(frame.adjusted(-0.2, -0.2, -0.2, -0.2), 6.0, 6.0);
 }
 
 void PaintRemovalBurst(QPainter& painter) {
@@ -57,32 +56,32 @@ void PaintRemovalBurst(QPainter& painter) {
 
 } // namespace
 
-QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state) {
-    QImage layer = NewFaceLayer();
+QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state, int side) {
+    QImage layer = NewFaceLayer(side);
     QPainter painter(&layer);
-    PrepareFacePainter(painter);
+    PrepareFacePainter(painter, side);
     switch (state) {
     case FaceState::Plain:
-        painter.drawImage(0, 0, PaintItemLayer(paintItem, kind, 1.0, 0.0));
+        paintItem(painter, kind);
         break;
     case FaceState::Selected:
         PaintSelectionFrame(painter);
-        painter.drawImage(0, 0, PaintItemLayer(paintItem, kind, 0.86, 0.18));
+        PaintItemScaled(painter, paintItem, kind, kSelectedScale);
         break;
     case FaceState::Marked:
         PaintRemovalBurst(painter);
-        painter.drawImage(0, 0, PaintItemLayer(paintItem, kind, 0.72, 0.35));
+        PaintItemScaled(painter, paintItem, kind, kMarkedScale);
         break;
     }
     painter.end();
     return FlattenOntoKey(layer);
 }
 
-QImage EmptyCellFace() {
-    QImage layer = NewFaceLayer();
+QImage EmptyCellFace(int side) {
+    QImage layer = NewFaceLayer(side);
     {
         QPainter painter(&layer);
-        PrepareFacePainter(painter);
+        PrepareFacePainter(painter, side);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(0x3A, 0x38, 0x44), 1.2));
         painter.drawRoundedRect(QRectF(2.5, 2.5, 25.0, 25.0), 5.0, 5.0);

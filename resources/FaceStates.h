@@ -10,14 +10,14 @@ namespace zandrel::resgen {
 
 enum class FaceState {
     Plain,    // file letter "a"
-    Selected, // file letter "b": a gold frame and a brighter item
-    Marked,   // file letter "c": a bright burst behind a smaller, glowing item
+    Selected, // file letter "b": a gold frame around a smaller item, clear of it
+    Marked,   // file letter "c": a bright burst behind a smaller item
 };
 
-// The 24-bit face of item `kind` in the given state.
-QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state);
+// The 24-bit face of item `kind` in the given state, `side` pixels square.
+QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state, int side);
 
 // The empty cell: a faint recessed outline, transparent inside.
-QImage EmptyCellFace();
+QImage EmptyCellFace(int side);
 
 } // namespace zandrel::resgen

@@ -19,39 +19,52 @@ struct GemCut {
     double tableScale;   // size of the top facet against the outline
 };
 
+// A polygon whose sides bow outward, traced with enough corners for smooth facets.
+QPolygonF Bowed(const QPolygonF& polygon, double bulge) {
+    QPolygonF traced = BulgedPolygon(polygon, bulge).toFillPolygon();
+    if (traced.size() > 1 && traced.front() == traced.back()) {
+        traced.removeLast();
+    }
+    return traced;
+}
+
+// Cuts about 26 across, each with its own outline: round, tall rectangle,
+// triangle, tall lozenge, flat-topped hexagon, jewel, oval, pointed pentagon.
 GemCut CutOf(int kind) {
     switch (kind) {
     case 1: // round brilliant
-        return {RegularPolygon(kFaceCentre, 12, 11.6, 15.0), QPointF(14.6, 14.4), 0.52};
+        return {RegularPolygon(kFaceCentre, 12, 12.6, 15.0), QPointF(14.6, 14.4), 0.52};
     case 2: // emerald cut
-        return {QPolygonF({QPointF(9.0, 3.6), QPointF(21.0, 3.6), QPointF(25.4, 8.0),
-                           QPointF(25.4, 22.0), QPointF(21.0, 26.4), QPointF(9.0, 26.4),
-                           QPointF(4.6, 22.0), QPointF(4.6, 8.0)}),
+        return {QPolygonF({QPointF(9.8, 2.1), QPointF(20.2, 2.1), QPointF(24.2, 6.1),
+                           QPointF(24.2, 23.9), QPointF(20.2, 27.9), QPointF(9.8, 27.9),
+                           QPointF(5.8, 23.9), QPointF(5.8, 6.1)}),
                 QPointF(14.6, 14.4), 0.55};
     case 3: // trillion
-        return {QPolygonF({QPointF(15.0, 3.2), QPointF(27.2, 24.6), QPointF(2.8, 24.6)}),
-                QPointF(15.0, 17.6), 0.45};
+        return {Bowed(QPolygonF({QPointF(15.0, 2.1), QPointF(27.6, 24.0), QPointF(2.4, 24.0)}),
+                      2.2),
+                QPointF(15.0, 17.0), 0.45};
     case 4: // lozenge
-        return {QPolygonF({QPointF(15.0, 2.6), QPointF(25.6, 15.0), QPointF(15.0, 27.4),
-                           QPointF(4.4, 15.0)}),
+        return {Bowed(QPolygonF({QPointF(15.0, 2.1), QPointF(26.0, 15.0), QPointF(15.0, 27.9),
+                                 QPointF(4.0, 15.0)}),
+                      2.0),
                 QPointF(14.4, 14.2), 0.48};
-    case 5: // hexagon
-        return {RegularPolygon(kFaceCentre, 6, 12.0, 0.0), QPointF(14.6, 14.4), 0.52};
+    case 5: // hexagon, flat on top
+        return {RegularPolygon(kFaceCentre, 6, 12.9, 30.0), QPointF(14.6, 14.4), 0.52};
     case 6: // classic jewel: flat crown, pointed pavilion
-        return {QPolygonF({QPointF(8.6, 4.6), QPointF(21.4, 4.6), QPointF(27.0, 11.0),
-                           QPointF(15.0, 26.8), QPointF(3.0, 11.0)}),
+        return {QPolygonF({QPointF(7.6, 3.2), QPointF(22.4, 3.2), QPointF(27.9, 10.6),
+                           QPointF(15.0, 27.6), QPointF(2.1, 10.6)}),
                 QPointF(15.0, 11.0), 0.5};
     case 7: // oval
-        return {EllipsePolygon(kFaceCentre, 14, 9.2, 12.2), QPointF(14.6, 14.2), 0.5};
-    default: // pentagon
-        return {RegularPolygon(QPointF(15.0, 15.8), 5, 12.4, 0.0), QPointF(14.7, 15.4), 0.5};
+        return {EllipsePolygon(kFaceCentre, 16, 10.8, 12.9), QPointF(14.6, 14.2), 0.5};
+    default: // pentagon, point up
+        return {RegularPolygon(QPointF(15.0, 16.3), 5, 13.6, 0.0), QPointF(14.7, 15.8), 0.5};
     }
 }
 
 QColor FacetColour(const QColor& base, QPointF outwardNormal) {
     const double shade =
         outwardNormal.x() * kLightDirection.x() + outwardNormal.y() * kLightDirection.y();
-    return shade >= 0.0 ? Lighter(base, 0.5 * shade) : Darker(base, 0.5 * -shade);
+    return shade >= 0.0 ? Lighter(base, 0.4 * shade) : Darker(base, 0.4 * -shade);
 }
 
 QPointF OutwardNormal(QPointF from, QPointF to, QPointF inside) {
@@ -86,7 +99,7 @@ void PaintGemItem(QPainter& painter, int kind) {
     }
 
     // The crown facets between the outline and the table, each lit by its slope.
-    const QPen facetEdge(Lighter(base, 0.55), 0.5);
+    const QPen facetEdge(Lighter(base, 0.35), 0.5);
     for (qsizetype i = 0; i < girdle.size(); ++i) {
         const qsizetype next = (i + 1) % girdle.size();
         const QPolygonF facet({girdle[i], girdle[next], table[next], table[i]});
@@ -98,7 +111,7 @@ void PaintGemItem(QPainter& painter, int kind) {
 
     const QRectF tableBounds = table.boundingRect();
     QLinearGradient tableShade(tableBounds.topLeft(), tableBounds.bottomRight());
-    tableShade.setColorAt(0.0, Lighter(base, 0.55));
+    tableShade.setColorAt(0.0, Lighter(base, 0.4));
     tableShade.setColorAt(0.6, base);
     tableShade.setColorAt(1.0, Darker(base, 0.15));
     painter.setBrush(tableShade);

@@ -3,8 +3,10 @@
 #include "resources/NumberedFiles.h"
 #include "resources/Score.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace zandrel::resgen {
 
@@ -25,7 +27,8 @@ std::uint32_t Ticks(double beats) {
     return static_cast<std::uint32_t>(std::lround(beats * kTicksPerQuarter));
 }
 
-MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::uint32_t end) {
+MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::uint32_t end,
+                    const std::vector<ScoreControl>& controls = {}) {
     MidiTrack track(part.name);
     if (part.channel != kDrumChannel) {
         track.Program(0, part.channel, part.program);
@@ -33,7 +36,24 @@ MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::
     track.Controller(0, part.channel, 7, part.volume);
     track.Controller(0, part.channel, 10, part.pan);
     track.Controller(0, part.channel, 91, part.reverb);
-    for (const ScoreNote& note : notes) {
+    for (const ScoreControl& control : controls) {
+        track.Controller(Ticks(control.beat), part.channel, control.controller, control.value);
+    }
+    // When a pitch is struck again while it still sounds, the earlier note
+    // stops just before, or its note-off would cut the new one short.
+    std::vector<ScoreNote> timed = notes;
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const ScoreNote& a, const ScoreNote& b) { return a.beat < b.beat; });
+    std::map<int, ScoreNote*> lastOfPitch;
+    for (ScoreNote& note : timed) {
+        if (const auto last = lastOfPitch.find(note.pitch); last != lastOfPitch.end()) {
+            ScoreNote& earlier = *last->second;
+            earlier.length =
+                std::min(earlier.length, std::max(0.05, note.beat - earlier.beat - 0.05));
+        }
+        lastOfPitch[note.pitch] = &note;
+    }
+    for (const ScoreNote& note : timed) {
         // Nothing may sound past the loop point.
         const std::uint32_t start = Ticks(note.beat);
         const std::uint32_t length = std::min(Ticks(note.length), end - start);
@@ -95,7 +115,7 @@ std::vector<MidiTrack> ComposePiece(const MusicStyle& style) {
     tracks.push_back(PartTrack({"Melody", 0, style.melodyProgram, style.mix.melody, 64, 50},
                                WriteMelody(style, bars), end));
     tracks.push_back(PartTrack({"Chords", 1, style.chordProgram, style.mix.chords, 44, 60},
-                               WriteChords(style, bars), end));
+                               WriteChords(style, bars), end, WriteChordSwells(style, bars)));
     tracks.push_back(PartTrack({"Bass", 2, style.bassProgram, style.mix.bass, 64, 20},
                                WriteBass(style, bars), end));
     tracks.push_back(PartTrack({"Drums", kDrumChannel, 0, style.mix.drums, 70, 30},

@@ -27,6 +27,13 @@ struct ScoreNote {
     int velocity;
 };
 
+// A controller's value from a beat on, e.g. the expression (11) of a swell.
+struct ScoreControl {
+    double beat;
+    int controller;
+    int value;
+};
+
 // The chords of every bar, section by section. A section followed by one of
 // the same kind ends open on the dominant, and so does the piece's last bar,
 // so that the loop leads back into its first bar.
@@ -37,6 +44,9 @@ int AccompanimentHigh(const MusicStyle& style);
 
 std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars);
+// Held chords swell and fade with each phrase, beat by beat.
+std::vector<ScoreControl> WriteChordSwells(const MusicStyle& style,
+                                           const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteDrums(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 

@@ -2,37 +2,45 @@
 #include "resources/FacePalette.h"
 #include "resources/ItemPainters.h"
 
+#include <QLinearGradient>
+
 namespace zandrel::resgen {
 
 namespace {
 
+// Figures about 26 across; the light ones (triangle, diamond, star) have
+// bowed sides so that every kind weighs about the same on the board.
 QPainterPath ShapeOutline(int kind) {
     QPainterPath path;
     switch (kind) {
     case 1:
-        path.addEllipse(kFaceCentre, 10.8, 10.8);
+        path.addEllipse(kFaceCentre, 12.3, 12.3);
         break;
     case 2:
-        path.addRoundedRect(QRectF(5.0, 5.0, 20.0, 20.0), 2.5, 2.5);
+        path = BulgedPolygon(QPolygonF({QPointF(2.9, 2.9), QPointF(27.1, 2.9),
+                                        QPointF(27.1, 27.1), QPointF(2.9, 27.1)}),
+                             -2.1);
         break;
     case 3:
-        path.addPolygon(QPolygonF({QPointF(15.0, 3.5), QPointF(26.8, 24.5), QPointF(3.2, 24.5)}));
+        path = BulgedPolygon(
+            QPolygonF({QPointF(15.0, 2.3), QPointF(27.6, 24.0), QPointF(2.4, 24.0)}), 2.4);
         break;
     case 4:
-        path.addPolygon(QPolygonF(
-            {QPointF(15.0, 2.8), QPointF(26.0, 15.0), QPointF(15.0, 27.2), QPointF(4.0, 15.0)}));
+        path = BulgedPolygon(QPolygonF({QPointF(15.0, 2.1), QPointF(26.6, 15.0),
+                                        QPointF(15.0, 27.9), QPointF(3.4, 15.0)}),
+                             2.4);
         break;
     case 5:
-        path.addPolygon(RegularPolygon(kFaceCentre, 6, 11.8, 0.0));
+        path.addPolygon(RegularPolygon(kFaceCentre, 6, 12.9, 0.0));
         break;
     case 6:
-        path.addPolygon(StarPolygon(QPointF(15.0, 16.0), 5, 12.6, 5.4));
+        path = BulgedPolygon(StarPolygon(QPointF(15.0, 16.3), 5, 13.6, 7.6), 1.2);
         break;
     case 7: {
         QPainterPath vertical;
-        vertical.addRect(QRectF(11.0, 3.8, 8.0, 22.4));
+        vertical.addRoundedRect(QRectF(10.2, 2.1, 9.6, 25.8), 2.0, 2.0);
         QPainterPath horizontal;
-        horizontal.addRect(QRectF(3.8, 11.0, 22.4, 8.0));
+        horizontal.addRoundedRect(QRectF(2.1, 10.2, 25.8, 9.6), 2.0, 2.0);
         path = vertical.united(horizontal);
         break;
     }
@@ -49,14 +57,20 @@ QPainterPath ShapeOutline(int kind) {
 void PaintShapeItem(QPainter& painter, int kind) {
     const QPainterPath outline = ShapeOutline(kind);
     const QColor colour = KindColour(kind);
-    painter.setPen(QPen(QColor(kRimColour), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(colour);
+    const QRectF bounds = outline.boundingRect();
+    // Lit from the upper left, as every other face.
+    QLinearGradient shade(bounds.topLeft(), bounds.bottomRight());
+    shade.setColorAt(0.0, Lighter(colour, 0.3));
+    shade.setColorAt(0.55, colour);
+    shade.setColorAt(1.0, Darker(colour, 0.18));
+    painter.setPen(QPen(QColor(kRimColour), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(shade);
     painter.drawPath(outline);
     // A thin light inner edge keeps the flat figures crisp against dark pictures.
-    painter.setPen(QPen(Lighter(colour, 0.35), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Lighter(colour, 0.45), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.setClipPath(outline);
-    painter.drawPath(outline);
+    painter.drawPath(outline.translated(0.6, 0.6));
     painter.setClipping(false);
 }
 

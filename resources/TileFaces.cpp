@@ -5,23 +5,23 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace zandrel::resgen {
 
 namespace {
 
-// Dark lettering on light tiles, white lettering with a dark edge on the others.
-void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, const QColor& tile) {
-    painter.setBrush(Qt::NoBrush);
-    if (Luminance(tile) > 0.6) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x2A, 0x26, 0x30));
-        painter.drawPath(glyphs);
-        return;
-    }
-    painter.setPen(QPen(Darker(tile, 0.65), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(glyphs);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
+// Dark lettering on light tiles, white on the two dark ones. Drawn small (the
+// selected and marked looks of a 30 pixel face) the strokes are thickened, so
+// each keeps a core of full colour instead of fading into the tile.
+void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, int kind) {
+    const QColor ink = TakesWhiteGlyphs(kind) ? QColor(0xFF, 0xFF, 0xFF) : QColor(kDarkGlyph);
+    const double pixelsPerUnit = painter.worldTransform().m11();
+    const double thickening = std::max(0.0, 1.0 / pixelsPerUnit - 1.0) * 3.4;
+    painter.setPen(thickening > 0.0 ? QPen(ink, thickening, Qt::SolidLine, Qt::RoundCap,
+                                           Qt::RoundJoin)
+                                    : QPen(Qt::NoPen));
+    painter.setBrush(ink);
     painter.drawPath(glyphs);
 }
 
@@ -29,34 +29,34 @@ void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, const QColor& ti
 
 void PaintLetterItem(QPainter& painter, int kind) {
     const QColor colour = KindColour(kind);
-    const QRectF tile(3.6, 3.6, 22.8, 22.8);
+    const QRectF tile(2.1, 2.1, 25.8, 25.8);
     QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
-    shade.setColorAt(0.0, Lighter(colour, 0.35));
-    shade.setColorAt(0.5, colour);
-    shade.setColorAt(1.0, Darker(colour, 0.25));
-    painter.setPen(QPen(QColor(kRimColour), 1.5));
+    shade.setColorAt(0.0, Lighter(colour, 0.3));
+    shade.setColorAt(0.45, colour);
+    shade.setColorAt(1.0, Darker(colour, 0.12));
+    painter.setPen(QPen(QColor(kRimColour), 1.4));
     painter.setBrush(shade);
-    painter.drawRoundedRect(tile, 5.0, 5.0);
+    painter.drawRoundedRect(tile, 6.0, 6.0);
     // A bevel light along the top edge.
     painter.setPen(QPen(Lighter(colour, 0.6), 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(8.5, 5.2), QPointF(21.5, 5.2));
+    painter.drawLine(QPointF(8.0, 3.7), QPointF(22.0, 3.7));
 
     const QString letter(QChar(u'A' + (kind - 1)));
-    PaintGlyphs(painter, CentredGlyphs(letter, 17.0, QPointF(15.0, 15.3)), colour);
+    PaintGlyphs(painter, CentredGlyphs(letter, 18.0, QPointF(15.0, 15.2)), kind);
 }
 
 void PaintNumberItem(QPainter& painter, int kind) {
     const QColor colour = KindColour(kind);
-    QRadialGradient shade(QPointF(15.0, 15.0), 12.0, QPointF(11.0, 9.5));
-    shade.setColorAt(0.0, Lighter(colour, 0.45));
-    shade.setColorAt(0.55, colour);
-    shade.setColorAt(1.0, Darker(colour, 0.3));
-    painter.setPen(QPen(QColor(kRimColour), 1.5));
+    QRadialGradient shade(QPointF(15.0, 15.0), 13.0, QPointF(10.5, 9.0));
+    shade.setColorAt(0.0, Lighter(colour, 0.4));
+    shade.setColorAt(0.5, colour);
+    shade.setColorAt(1.0, Darker(colour, 0.15));
+    painter.setPen(QPen(QColor(kRimColour), 1.4));
     painter.setBrush(shade);
-    painter.drawEllipse(kFaceCentre, 11.6, 11.6);
+    painter.drawEllipse(kFaceCentre, 12.9, 12.9);
 
     const QString digit = QString::number(kind);
-    PaintGlyphs(painter, CentredGlyphs(digit, 17.0, QPointF(15.0, 15.2)), colour);
+    PaintGlyphs(painter, CentredGlyphs(digit, 18.0, QPointF(15.0, 15.1)), kind);
 }
 
 } // namespace zandrel::resgen

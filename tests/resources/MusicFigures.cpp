@@ -173,6 +173,9 @@ MusicFigures MeasureMusic(const MidiSummary& piece) {
         (isStrong ? strong : other).push_back(note.velocity);
     }
     figures.accentLift = Mean(strong) - Mean(other);
+    figures.heldChords = std::any_of(chords.begin(), chords.end(), [&](const MidiNote& note) {
+        return note.end - note.start >= barTicks - quarter;
+    });
 
     std::set<std::vector<std::pair<std::uint32_t, int>>> drumBars;
     for (int bar = 0; bar < figures.bars; ++bar) {

@@ -30,6 +30,7 @@ struct MusicFigures {
     double melodyDynamicRange = 0.0; // spread of the bars' mean melody velocities
     double chordDynamicRange = 0.0;
     double accentLift = 0.0;        // mean strong-beat velocity over the others' in the melody
+    bool heldChords = false;        // some chord lasts most of a bar
     int drumBarPatterns = 0;        // distinct drum bars
     int sectionArrangements = 0;    // distinct (chord rhythm, drum groove) of eight-bar sections
     int sectionRhythms = 0;         // distinct melody rhythms of eight-bar sections

@@ -118,8 +118,9 @@ TEST(MusicFigures, SeeABassOffTheRootAndAMelodyUnderItsChord) {
 }
 
 TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
-    std::cout << "piece      s  above  mel-dB  roots  stray  dyn(mel/chd)  accent  drums  arr  "
-                 "rhythms  peaks      end(chord/step/rest)\n";
+    std::cout
+        << "piece      s  above  mel-dB  roots  stray  dyn(mel/chd)  accent  swell  drums  arr  "
+           "rhythms  peaks      end(chord/step/rest)\n";
     std::set<int> highPoints;
     std::set<std::vector<int>> peakShapes;
     for (int number = 1; number <= PieceCount(); ++number) {
@@ -131,8 +132,9 @@ TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
                   << std::setw(7) << f.melodyOverChordsDb << std::setw(5) << f.rootedDownbeats
                   << "/" << f.chordBars << std::setw(5) << f.strayMiddleBeats << std::setw(8)
                   << f.melodyDynamicRange << "/" << f.chordDynamicRange << std::setw(9)
-                  << f.accentLift << std::setw(6) << f.drumBarPatterns << std::setw(5)
-                  << f.sectionArrangements << std::setw(7) << f.sectionRhythms << "   ";
+                  << f.accentLift << std::setw(6) << piece.expressionChanges[kChordChannel]
+                  << std::setw(6) << f.drumBarPatterns << std::setw(5) << f.sectionArrangements
+                  << std::setw(7) << f.sectionRhythms << "   ";
         for (int bar : f.highPointBars) {
             std::cout << bar;
             highPoints.insert(bar);
@@ -152,6 +154,9 @@ TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
         EXPECT_GE(f.melodyDynamicRange, 10.0);
         EXPECT_GE(f.chordDynamicRange, 6.0);
         EXPECT_GE(f.accentLift, 4.0);
+        if (f.heldChords) { // a held chord swells with the phrase rather than standing still
+            EXPECT_GE(piece.expressionChanges[kChordChannel], 8);
+        }
         // Grooves, turns and fills; the B sections sound different from the A sections.
         EXPECT_GE(f.drumBarPatterns, 4);
         EXPECT_GE(f.sectionArrangements, 2);
@@ -161,6 +166,7 @@ TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
         EXPECT_LE(std::abs(f.lastMelodyStepToFirst), 2);
         EXPECT_LE(f.melodyRestAtEnd, 0.5);
         EXPECT_FALSE(f.soundsPastEnd);
+        EXPECT_EQ(piece.restruckNotes, 0) << "a note starts over one of its pitch still sounding";
     }
     // Phrases peak early, in the middle or late, not all in one place.
     EXPECT_GE(highPoints.size(), 4u);

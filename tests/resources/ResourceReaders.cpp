@@ -192,6 +192,9 @@ MidiSummary ReadMidi(const std::string& path) {
                     }
                     const std::pair<int, int> voice{channel, first};
                     if (kind == 0x90 && second > 0) {
+                        if (sounding.contains(voice)) {
+                            ++summary.restruckNotes; // its note-off will cut the new one short
+                        }
                         sounding[voice] = {channel, first, second, tick, tick};
                     } else if ((kind == 0x80 || kind == 0x90) && sounding.contains(voice)) {
                         sounding[voice].end = tick;
@@ -199,6 +202,8 @@ MidiSummary ReadMidi(const std::string& path) {
                         sounding.erase(voice);
                     } else if (kind == 0xB0 && first == 7) {
                         summary.volumes[static_cast<std::size_t>(channel)] = second;
+                    } else if (kind == 0xB0 && first == 11) {
+                        ++summary.expressionChanges[static_cast<std::size_t>(channel)];
                     }
                 }
             }

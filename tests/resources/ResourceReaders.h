@@ -53,7 +53,9 @@ struct MidiSummary {
     std::vector<int> noteChannels; // channels that play at least one note
     std::vector<int> programs;     // program changes, in file order
     std::vector<int> volumes = std::vector<int>(16, 100); // each channel's last volume (CC 7)
-    std::vector<MidiNote> notes;                          // in the order of their note-offs
+    std::vector<int> expressionChanges = std::vector<int>(16, 0); // CC 11 events per channel
+    std::vector<MidiNote> notes;                                  // in the order of their note-offs
+    int restruckNotes = 0; // note-ons of a pitch that still sounds on its channel
 };
 MidiSummary ReadMidi(const std::string& path);
 
