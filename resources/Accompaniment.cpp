@@ -105,7 +105,7 @@ void WriteBar(std::vector<ScoreNote>& notes, ChordPattern pattern, const std::ve
 std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars) {
     std::vector<ScoreNote> notes;
     std::vector<int> voicing;
-    const int high = AccompanimentHigh(style);
+    const int high = style.melodyLow - 1; // the melody stays above every chord tone
     for (std::size_t index = 0; index < bars.size(); ++index) {
         const PlannedBar& bar = bars[index];
         const ChordPattern pattern = bar.arrangement->chords;

@@ -88,10 +88,6 @@ std::vector<PlannedBar> PlanBars(const MusicStyle& style) {
     return bars;
 }
 
-int AccompanimentHigh(const MusicStyle& style) {
-    return style.melodyLow - 1;
-}
-
 double PieceSeconds(const MusicStyle& style) {
     const double beats =
         static_cast<double>(style.form.size() * kBarsPerSection) * style.beatsPerBar;

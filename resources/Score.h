@@ -39,9 +39,6 @@ struct ScoreControl {
 // so that the loop leads back into its first bar.
 std::vector<PlannedBar> PlanBars(const MusicStyle& style);
 
-// The chords' register: below the melody's lowest note.
-int AccompanimentHigh(const MusicStyle& style);
-
 std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 // Held chords swell and fade with each phrase, beat by beat.

@@ -59,7 +59,7 @@ void TFormMain::SetBoardEnabled(bool enabled) { PnlScreen_->setEnabled(enabled);
 
 void TFormMain::LoadFace(const QString& faceName) {
     // All 25 pictures or none: the old face set stays when one file fails.
-    ilItem = LoadFaceSet(files_.ResourceFolder(), faceName);
+    ilItem = LoadFaceSet(files_.ResourceFolder(), faceName, devicePixelRatioF());
     kindNames_ = &KindNamesOf(faceName);
 }
 

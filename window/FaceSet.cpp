@@ -20,10 +20,10 @@ QPixmap KeyedPicture(const QImage& image) {
 }
 
 QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind,
-                     char letter) {
+                     char letter, const QString& suffix) {
     if (letter == 0)
-        return resourceFolder + faceName + "0.bmp";
-    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + ".bmp";
+        return resourceFolder + faceName + "0" + suffix + ".bmp";
+    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + suffix + ".bmp";
 }
 
 namespace {
@@ -42,16 +42,48 @@ QPixmap ReadFacePicture(const QString& path) {
     return KeyedPicture(image);
 }
 
-} // namespace
-
-std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName) {
-    std::vector<QPixmap> pictures;
-    pictures.reserve(FacePictureCount);
-    pictures.push_back(ReadFacePicture(FaceFilePath(resourceFolder, faceName, 0, 0)));
+// The 25 paths of a face set in the order of the cell codes.
+std::vector<QString> FaceSetPaths(const QString& resourceFolder, const QString& faceName,
+                                  const QString& suffix) {
+    std::vector<QString> paths{FaceFilePath(resourceFolder, faceName, 0, 0, suffix)};
     for (char letter : {'a', 'b', 'c'})
         for (int kind = 1; kind <= 8; ++kind)
-            pictures.push_back(
-                ReadFacePicture(FaceFilePath(resourceFolder, faceName, kind, letter)));
+            paths.push_back(FaceFilePath(resourceFolder, faceName, kind, letter, suffix));
+    return paths;
+}
+
+// The large faces, or none when one is missing, unreadable or of another size:
+// they are an extra, so the plain faces serve instead without a word.
+std::vector<QPixmap> ReadLargeFaces(const QString& resourceFolder, const QString& faceName) {
+    std::vector<QPixmap> pictures;
+    for (const QString& path : FaceSetPaths(resourceFolder, faceName, LargeFaceSuffix)) {
+        if (!QFileInfo(path).isFile())
+            return {};
+        QImageReader reader(path, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.size() != QSize(LargeFacePictureSize, LargeFacePictureSize))
+            return {};
+        QPixmap picture = KeyedPicture(image);
+        picture.setDevicePixelRatio(static_cast<qreal>(LargeFacePictureSize) / FacePictureSize);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+} // namespace
+
+std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName,
+                                 qreal devicePixelRatio) {
+    std::vector<QPixmap> pictures;
+    pictures.reserve(FacePictureCount);
+    for (const QString& path : FaceSetPaths(resourceFolder, faceName, {}))
+        pictures.push_back(ReadFacePicture(path));
+    if (devicePixelRatio >= 1.5) {
+        std::vector<QPixmap> large = ReadLargeFaces(resourceFolder, faceName);
+        if (!large.empty())
+            return large;
+    }
     return pictures;
 }
 

@@ -12,6 +12,10 @@ namespace zandrel {
 
 constexpr int FacePictureCount = 25;
 constexpr int FacePictureSize = 30;
+// Optional faces drawn at twice the size, for screens of 1.5 or more device
+// pixels per pixel: the same names with this before ".bmp".
+constexpr int LargeFacePictureSize = 60;
+inline constexpr char LargeFaceSuffix[] = "@2x";
 
 // The picture with every pixel of its bottom-left pixel's colour left out,
 // so the background shows through there.
@@ -19,10 +23,13 @@ QPixmap KeyedPicture(const QImage& image);
 
 // Reads all 25 files of the named face set, or fails and reads nothing:
 // "\"<path>\" doesn't exist." for a missing file, a picture error for a file
-// that is not a readable bitmap.
-std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName);
+// that is not a readable bitmap. On a dense screen (`devicePixelRatio` 1.5 or
+// more) the set's 60 by 60 faces are used instead when all 25 of them read.
+std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName,
+                                 qreal devicePixelRatio = 1.0);
 
 // The path of one face file; letter is 0 for the empty cell, else 'a'..'c'.
-QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind, char letter);
+QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind, char letter,
+                     const QString& suffix = {});
 
 } // namespace zandrel

@@ -116,6 +116,59 @@ TEST(FacePictures, BottomLeftColourIsLeftOut) {
     EXPECT_EQ(keyed.pixelColor(10, 10), QColor(Qt::blue));
 }
 
+// Dense screens take a set's 60 by 60 faces when all 25 read; otherwise the
+// 30 by 30 faces are scaled up as on any screen.
+struct LargeFaceCase {
+    const char* name;
+    qreal devicePixelRatio;
+    const char* removedLargeFile; // nullptr: the large set is whole
+    int expectedDevicePixels;
+};
+
+void PrintTo(const LargeFaceCase& sample, std::ostream* out) { *out << sample.name; }
+
+class LargeFaces : public testing::TestWithParam<LargeFaceCase> {};
+
+TEST_P(LargeFaces, UsedOnDenseScreensWhenWhole) {
+    const LargeFaceCase& sample = GetParam();
+    FaceFixture faces;
+    faces.WriteFace("Shape", 60);
+    if (sample.removedLargeFile != nullptr) {
+        ASSERT_TRUE(QFile::remove(faces.Folder() + sample.removedLargeFile));
+    }
+    const std::vector<QPixmap> pictures =
+        LoadFaceSet(faces.Folder(), "Shape", sample.devicePixelRatio);
+    ASSERT_EQ(pictures.size(), static_cast<std::size_t>(FacePictureCount));
+    for (const QPixmap& picture : pictures) {
+        EXPECT_EQ(picture.width(), sample.expectedDevicePixels);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
+    }
+    // The large face draws the same picture: its key colour left out, its kind's colour inside.
+    const QImage kind2 = pictures[2].toImage();
+    EXPECT_EQ(qAlpha(kind2.pixel(0, kind2.height() - 1)), 0);
+    EXPECT_EQ(kind2.pixelColor(kind2.width() / 2, kind2.height() / 2).name(),
+              FaceFixture::KindColour("Shape", 2).name());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LargeFaces,
+    testing::Values(LargeFaceCase{"OrdinaryScreen", 1.0, nullptr, 30},
+                    LargeFaceCase{"SlightlyDenseScreen", 1.25, nullptr, 30},
+                    LargeFaceCase{"OneAndAHalf", 1.5, nullptr, 60},
+                    LargeFaceCase{"DoubleDensity", 2.0, nullptr, 60},
+                    LargeFaceCase{"LargeSetIncomplete", 2.0, "Shape7c@2x.bmp", 30},
+                    LargeFaceCase{"LargeEmptyCellMissing", 2.0, "Shape0@2x.bmp", 30}),
+    [](const testing::TestParamInfo<LargeFaceCase>& info) { return info.param.name; });
+
+TEST(LargeFacesFallBack, AWrongSizedLargeFaceIsPassedOver) {
+    FaceFixture faces;
+    faces.WriteFace("Shape", 60);
+    QImage small(30, 30, QImage::Format_RGB888);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(faces.Folder() + "Shape4a@2x.bmp", "BMP"));
+    EXPECT_EQ(LoadFaceSet(faces.Folder(), "Shape", 2.0).front().width(), 30);
+}
+
 TEST_F(BoardViewTest, UnknownCodesDrawNothingButKeepTheirTag) {
     form_->ShowCell(3, 3, 30);
     EXPECT_EQ(form_->FindCellImage(3, 3)->Tag(), 30);

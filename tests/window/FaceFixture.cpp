@@ -16,21 +16,25 @@ QColor FaceFixture::KindColour(const QString& faceName, int kind) {
     return QColor::fromHsv((kind * 40 + static_cast<int>(faceName.size()) * 7) % 360, 200, 200).toRgb();
 }
 
-void FaceFixture::WriteFace(const QString& faceName) const {
-    QImage empty(30, 30, QImage::Format_RGB888);
+void FaceFixture::WriteFace(const QString& faceName, int side) const {
+    const QString suffix = side == 30 ? QString() : QStringLiteral("@2x");
+    const int scale = side / 30;
+    QImage empty(side, side, QImage::Format_RGB888);
     empty.fill(KeyColour());
-    empty.save(Folder() + faceName + "0.bmp", "BMP");
+    empty.save(Folder() + faceName + "0" + suffix + ".bmp", "BMP");
     const char letters[] = {'a', 'b', 'c'};
     for (int state = 0; state < 3; ++state)
         for (int kind = 1; kind <= 8; ++kind) {
-            QImage picture(30, 30, QImage::Format_RGB888);
+            QImage picture(side, side, QImage::Format_RGB888);
             picture.fill(KeyColour());
             QPainter painter(&picture);
+            painter.scale(scale, scale);
             painter.fillRect(4, 4, 22, 22, KindColour(faceName, kind));
             if (state > 0)
                 painter.fillRect(4, 4, 22, 3, state == 1 ? Qt::white : Qt::yellow);
             painter.end();
-            picture.save(Folder() + faceName + QString::number(kind) + letters[state] + ".bmp",
+            picture.save(Folder() + faceName + QString::number(kind) + letters[state] + suffix +
+                             ".bmp",
                          "BMP");
         }
 }
