@@ -50,7 +50,15 @@ for size in 16 24 32 48 64 128 256; do
         fail "the package has no ${size} px icon"
 done
 [ -x "$root/usr/bin/zandrel" ] || fail "/usr/bin/zandrel is not executable"
-! readelf -S "$root/usr/bin/zandrel" | grep -q '\.debug_info' || fail "the executable is not stripped"
+# The menu entry starts the installed command with the installed icon.
+entry=$root/usr/share/applications/$app_id.desktop
+grep -qx 'Exec=zandrel' "$entry" && grep -qx "Icon=$app_id" "$entry" ||
+    fail "the desktop entry names another command or icon"
+# The metadata, its desktop entry and launchable agree as installed.
+appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
+    fail "the installed metadata: $(cat "$work/appstream.log")"
+sections=$(readelf -S "$root/usr/bin/zandrel")
+[[ $sections != *.debug_info* ]] || fail "the executable is not stripped"
 places='zandrel|applications|metainfo|icons|man/man6|doc/zandrel'
 unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' |
     grep -Ev "^\./(usr/(bin/(zandrel)?|share/(($places)(/.*)?|man/|doc/)?)?)?\$" || true)

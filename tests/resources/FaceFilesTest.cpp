@@ -14,14 +14,23 @@ namespace {
 
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 
-std::vector<std::string> FaceFiles(const std::string& set) {
-    std::vector<std::string> names{set + "0.bmp"};
-    for (char state : {'a', 'b', 'c'}) {
-        for (int kind = 1; kind <= 8; ++kind) {
-            names.push_back(set + std::to_string(kind) + state + ".bmp");
+struct FaceFile {
+    std::string name;
+    int side;
+};
+
+// The 25 faces of a set at 30 by 30, then the same at 60 by 60 ("@2x").
+std::vector<FaceFile> FaceFiles(const std::string& set) {
+    std::vector<FaceFile> files;
+    for (const auto& [suffix, side] : {std::pair<std::string, int>{"", 30}, {"@2x", 60}}) {
+        files.push_back({set + "0" + suffix + ".bmp", side});
+        for (char state : {'a', 'b', 'c'}) {
+            for (int kind = 1; kind <= 8; ++kind) {
+                files.push_back({set + std::to_string(kind) + state + suffix + ".bmp", side});
+            }
         }
     }
-    return names;
+    return files;
 }
 
 double Luminance(std::uint32_t rgb) {
@@ -31,23 +40,23 @@ double Luminance(std::uint32_t rgb) {
 
 class FaceSetTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(FaceSetTest, EveryFileIsA30By30TwentyFourBitBitmap) {
-    for (const std::string& name : FaceFiles(GetParam())) {
+TEST_P(FaceSetTest, EveryFileIsASquareTwentyFourBitBitmapOfItsSize) {
+    for (const auto& [name, side] : FaceFiles(GetParam())) {
         SCOPED_TRACE(name);
         const Bitmap face = ReadBitmap(ResourceFile(name));
-        EXPECT_EQ(face.width, 30);
-        EXPECT_EQ(face.height, 30);
+        EXPECT_EQ(face.width, side);
+        EXPECT_EQ(face.height, side);
         EXPECT_EQ(face.bitsPerPixel, 24);
         EXPECT_EQ(face.compression, 0u);
     }
 }
 
 TEST_P(FaceSetTest, TheKeyColourIsMagentaAndNoItemColourComesCloseToIt) {
-    for (const std::string& name : FaceFiles(GetParam())) {
+    for (const auto& [name, side] : FaceFiles(GetParam())) {
         SCOPED_TRACE(name);
         const Bitmap face = ReadBitmap(ResourceFile(name));
-        ASSERT_EQ(face.pixels.size(), 900u);
-        EXPECT_EQ(face.At(0, 29), kMagenta);
+        ASSERT_EQ(face.pixels.size(), static_cast<std::size_t>(side * side));
+        EXPECT_EQ(face.At(0, side - 1), kMagenta);
         for (std::uint32_t pixel : face.pixels) {
             if (pixel != kMagenta) {
                 const int red = pixel >> 16 & 0xFF;
@@ -99,20 +108,20 @@ TEST_P(FaceSetTest, NoKeyColouredHoleInsideAnItem) {
 }
 
 TEST_P(FaceSetTest, ItemEdgesAgainstTheKeyAreDarkSoNoHaloShows) {
-    for (const std::string& name : FaceFiles(GetParam())) {
+    for (const auto& [name, side] : FaceFiles(GetParam())) {
         SCOPED_TRACE(name);
         const Bitmap face = ReadBitmap(ResourceFile(name));
-        ASSERT_EQ(face.pixels.size(), 900u);
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 30; ++x) {
+        ASSERT_EQ(face.pixels.size(), static_cast<std::size_t>(side * side));
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 const std::uint32_t pixel = face.At(x, y);
                 if (pixel == kMagenta) {
                     continue;
                 }
                 const bool edge = (x > 0 && face.At(x - 1, y) == kMagenta) ||
-                                  (x < 29 && face.At(x + 1, y) == kMagenta) ||
+                                  (x < side - 1 && face.At(x + 1, y) == kMagenta) ||
                                   (y > 0 && face.At(x, y - 1) == kMagenta) ||
-                                  (y < 29 && face.At(x, y + 1) == kMagenta);
+                                  (y < side - 1 && face.At(x, y + 1) == kMagenta);
                 if (edge) {
                     EXPECT_LT(Luminance(pixel), 0.45) << "bright edge pixel at " << x << "," << y;
                 }
