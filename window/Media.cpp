@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <chrono>
+
 namespace zandrel {
 
 namespace {
@@ -62,6 +64,7 @@ void TFormMain::PlayMusic() {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     WaitCursor hourglass;
+    music_.SetRepeating(game_.GaugeProgress < GaugeMax);
     music_.Open(path);
     music_.SetNotify(true);
     music_.Play();
@@ -80,6 +83,25 @@ void TFormMain::RestSilentAudio() {
     }
     music_.Close(); // a piece that played to its end
     audio_.Close();
+}
+
+void TFormMain::LetExitSoundEnd() {
+    constexpr auto kGrace = std::chrono::milliseconds(250);
+    constexpr int kLookInterval = 10;
+    const auto remaining = effects_.Remaining();
+    if (remaining.count() == 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + remaining + kGrace;
+    QEventLoop playing;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &playing, [&] {
+        if (!effects_.Playing() || std::chrono::steady_clock::now() >= deadline)
+            playing.quit();
+    });
+    look.start(kLookInterval);
+    exitSoundLoop_ = &playing;
+    playing.exec();
+    exitSoundLoop_ = nullptr;
 }
 
 void TFormMain::StopMusic() {

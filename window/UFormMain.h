@@ -16,6 +16,7 @@
 #include "resfolder/ResourceFolder.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFrame>
 #include <QPixmap>
 #include <QPoint>
@@ -59,6 +60,10 @@ public:
     // Start-up once the window is on screen: settings, high scores, face set,
     // the empty board and "Press F2 to start".
     void FormShow();
+    // After the window has closed: lets the exit sound play to its end (at
+    // most its length and a little more) with no window on screen. Another
+    // close request meanwhile ends it at once.
+    void LetExitSoundEnd();
 
     // --- Presentation: what the rules see of the window ---
     void ShowCell(int row, int column, std::uint8_t code) override;
@@ -183,6 +188,7 @@ private:
     platform::MusicPlayer music_{audio_};
     // Runs once a second after a sound started; closes the device when silent.
     QTimer audioRest_;
+    QEventLoop* exitSoundLoop_ = nullptr; // while the exit sound plays on
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};
