@@ -48,5 +48,7 @@ int main(int argc, char* argv[]) {
          zandrel::SettingsFileName()});
     form.show();
     form.FormShow();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    form.LetExitSoundEnd();
+    return result;
 }

@@ -1,7 +1,7 @@
 #include "dialogs/SharedHighScores.h"
 
+#include "fileio/FileIO.h"
 #include "platform/FileLock.h"
-#include "rules/FileIO.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,13 @@
 #include "platform/AudioDevice.h"
 
 #include "platform/AudioLibrary.h"
-#include "platform/MidiSynth.h"
+
+#include <cstdint>
 
 namespace zandrel::platform {
 
 namespace {
 
-constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms: effects start with the click
 
 // The ALSA library reports a missing sound card on stderr; the game reports
@@ -16,28 +16,6 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO;
 
-bool OpenDevice() {
-    const AudioLibrary* library = LoadAudioLibrary();
-    if (library == nullptr)
-        return false;
-    const AudioLibrary& audio = *library;
-    audio.snd_lib_error_set_handler(IgnoreAlsaError);
-    // SDL would catch SIGINT and SIGTERM and turn them into events the game
-    // never reads, so the game could not be ended by the desktop or Ctrl+C.
-    audio.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (audio.SDL_InitSubSystem(kSubsystems) != 0)
-        return false;
-    // Exactly this format: SDL converts for a device that wants another one,
-    // and the music synthesiser renders it directly.
-    if (audio.Mix_OpenAudioDevice(MidiSynth::kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames,
-                                  nullptr, 0) != 0) {
-        audio.SDL_QuitSubSystem(kSubsystems);
-        return false;
-    }
-    audio.Mix_AllocateChannels(AudioDevice::kEffectChannel + 1);
-    return true;
-}
-
 } // namespace
 
 AudioDevice::~AudioDevice() {
@@ -45,14 +23,35 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::OpenInBackground() {
-    if (open_ || failed_ || opening_.joinable())
+    if (opening_.joinable() || device_ != 0 || failed_)
         return;
     opening_ = std::thread([this] {
-        open_ = OpenDevice();
+        const AudioLibrary* library = LoadAudioLibrary();
+        if (library == nullptr)
+            return;
+        const AudioLibrary& audio = *library;
+        audio.snd_lib_error_set_handler(IgnoreAlsaError);
+        // SDL would catch SIGINT and SIGTERM and turn them into events the
+        // game never reads, so the game could not be ended by the desktop.
+        audio.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (audio.SDL_InitSubSystem(kSubsystems) == 0) {
+            // Exactly this format: SDL converts for a device that wants another.
+            SDL_AudioSpec wanted{};
+            wanted.freq = AudioMixer::kSampleRate;
+            wanted.format = AUDIO_S16SYS;
+            wanted.channels = AudioMixer::kChannels;
+            wanted.samples = kBufferFrames;
+            wanted.callback = &AudioDevice::Pull;
+            wanted.userdata = this;
+            device_ = audio.SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            if (device_ == 0)
+                audio.SDL_QuitSubSystem(kSubsystems);
+            else
+                audio.SDL_PauseAudioDevice(device_, 0);
+        }
         // SDL keeps per-thread data (its error text) for any thread that
         // calls it and frees it by itself only for threads it started.
-        if (LoadAudioLibrary() != nullptr)
-            Audio().SDL_TLSCleanup();
+        audio.SDL_TLSCleanup();
     });
 }
 
@@ -60,28 +59,33 @@ void AudioDevice::FinishOpening() {
     if (!opening_.joinable())
         return;
     opening_.join();
-    failed_ = !open_;
-    if (open_)
-        ++openings_;
+    failed_ = device_ == 0;
 }
 
 bool AudioDevice::Available() {
     OpenInBackground();
     FinishOpening();
-    return open_;
+    return device_ != 0;
 }
 
 bool AudioDevice::IsOpen() {
     FinishOpening();
-    return open_;
+    return device_ != 0;
 }
 
 void AudioDevice::Close() {
     if (!IsOpen())
         return;
-    Audio().Mix_CloseAudio();
+    Audio().SDL_CloseAudioDevice(device_); // waits for a pull that is running
     Audio().SDL_QuitSubSystem(kSubsystems);
-    open_ = false;
+    device_ = 0;
+    mixer_.StartEffect(nullptr); // a cut-off effect does not go on at the next opening
+}
+
+void AudioDevice::Pull(void* device, Uint8* stream, int bytes) {
+    constexpr int kBytesPerFrame = AudioMixer::kChannels * sizeof(std::int16_t);
+    static_cast<AudioDevice*>(device)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                                  bytes / kBytesPerFrame);
 }
 
 } // namespace zandrel::platform

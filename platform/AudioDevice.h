@@ -1,12 +1,15 @@
 #pragma once
-// The game's sound output: SDL's audio and the SDL2_mixer mixer with one
-// channel for the sound effects plus the music stream.
+// The game's sound output: an SDL audio device fed by the game's own mixer.
 //
 // The device opens on a helper thread, so neither the window's appearance nor
-// the user interface waits for the sound libraries to load; the first question
+// the user interface waits for the sound library to load; the first question
 // whether it is available waits for that. Closed while the game is silent, it
 // opens again when the next sound wants it. Without a usable device the game
 // stays silent; nothing is shown and nothing is printed on the terminal.
+
+#include "platform/AudioMixer.h"
+
+#include <SDL_audio.h>
 
 #include <thread>
 
@@ -14,9 +17,6 @@ namespace zandrel::platform {
 
 class AudioDevice {
 public:
-    // The mixer channel that plays the sound effects, one at a time.
-    static constexpr int kEffectChannel = 0;
-
     AudioDevice() = default;
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -29,18 +29,19 @@ public:
     bool Available();
     // True when the device is open; never opens it.
     bool IsOpen();
-    // Gives the device back to the desktop: whatever plays stops. Sounds
-    // decoded for this opening must not be played after the next one.
+    // Gives the device back to the desktop: whatever plays stops.
     void Close();
-    // Counts the openings, so that what was decoded for one is recognised.
-    unsigned Openings() const { return openings_; }
+
+    // What the device plays; usable whether it is open or not.
+    AudioMixer& Mixer() { return mixer_; }
 
 private:
     void FinishOpening();
+    static void Pull(void* device, Uint8* stream, int bytes);
 
-    bool open_ = false;   // written by the opening thread, read after joining it
-    bool failed_ = false; // no device: the game stays silent
-    unsigned openings_ = 0;
+    AudioMixer mixer_;
+    SDL_AudioDeviceID device_ = 0; // written by the opening thread, read after joining it
+    bool failed_ = false;          // no device: the game stays silent
     std::thread opening_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/MidiSynth.h"
 
-#include "platform/AudioLibrary.h"
+#include "platform/MusicLibraries.h"
 
 #include <QByteArrayList>
 #include <QFileInfo>
@@ -8,8 +8,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 namespace zandrel::platform {
 
@@ -33,11 +31,15 @@ QByteArray ChosenSoundFont() {
 // Voices enough for the game's pieces; FluidSynth's default of 256 keeps
 // buffers for many more.
 constexpr int kPolyphony = 64;
-constexpr double kGain = 1.0; // FluidSynth's default is 0.2
+// The synthesiser's full level; the mixer sets the music's place in the mix.
+constexpr double kGain = 1.0;
+constexpr int kForever = -1;
 
 constexpr std::int64_t FramesOf(double seconds) {
     return static_cast<std::int64_t>(seconds * MidiSynth::kSampleRate + 0.5);
 }
+
+constexpr std::int64_t kFadeFrames = FramesOf(MidiSynth::kFadeMilliseconds / 1000.0);
 
 } // namespace
 
@@ -45,43 +47,50 @@ MidiSynth::MidiSynth() : building_([this] { Build(); }) {}
 
 MidiSynth::~MidiSynth() {
     building_.join();
-    const AudioLibrary& audio = Audio();
+    if (library_ == nullptr)
+        return;
     if (player_ != nullptr)
-        audio.delete_fluid_player(player_);
+        library_->delete_fluid_player(player_);
     if (synth_ != nullptr)
-        audio.delete_fluid_synth(synth_);
+        library_->delete_fluid_synth(synth_);
     if (settings_ != nullptr)
-        audio.delete_fluid_settings(settings_);
+        library_->delete_fluid_settings(settings_);
 }
 
-// Runs on the helper thread: the bank takes tens of milliseconds to load.
+// Runs on the helper thread: the library and the bank take tens of
+// milliseconds to load.
 void MidiSynth::Build() {
-    const AudioLibrary& audio = Audio();
-    // FluidSynth reports on stderr; the game keeps the terminal clean.
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        audio.fluid_set_log_function(level, nullptr, nullptr);
-    fluid_settings_t* settings = audio.new_fluid_settings();
+    const SynthLibrary* library = LoadSynthLibrary();
+    fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
+    if (library != nullptr) {
+        // FluidSynth reports on stderr; the game keeps the terminal clean.
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+            library->fluid_set_log_function(level, nullptr, nullptr);
+        settings = library->new_fluid_settings();
+    }
     if (settings != nullptr) {
-        audio.fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
-        audio.fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
-        // Full level beside the effects, as a music stream plays at full volume.
-        audio.fluid_settings_setnum(settings, "synth.gain", kGain);
+        library->fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+        library->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+        library->fluid_settings_setnum(settings, "synth.gain", kGain);
         // Only the samples of the instruments a piece plays are loaded.
-        audio.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-        audio.fluid_settings_setint(settings, "synth.lock-memory", 0);
-        synth = audio.new_fluid_synth(settings);
+        library->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        library->fluid_settings_setint(settings, "synth.lock-memory", 0);
+        // A repeat goes on from the first tick with the last notes still ringing.
+        library->fluid_settings_setint(settings, "player.reset-synth", 0);
+        synth = library->new_fluid_synth(settings);
     }
     if (synth != nullptr) {
         // Without a bank the music plays as silence, for as long as it lasts.
         const QByteArray bank = ChosenSoundFont();
         if (!bank.isEmpty())
-            audio.fluid_synth_sfload(synth, bank.constData(), 1);
+            library->fluid_synth_sfload(synth, bank.constData(), 1);
     }
     // Reading the bank leaves megabytes of freed buffers in this thread's
     // heap; they go back to the system instead of staying for the game.
     malloc_trim(0);
     const std::lock_guard guard(lock_);
+    library_ = library;
     settings_ = settings;
     synth_ = synth;
     built_ = true;
@@ -94,8 +103,9 @@ void MidiSynth::Start(const QByteArray& midi, double seconds, unsigned playback)
     StopPlayer();
     piece_ = midi;
     playback_ = playback;
+    passFrames_ = std::max<std::int64_t>(FramesOf(seconds), 1);
     framesPlayed_ = 0;
-    fadeFrame_ = FramesOf(seconds);
+    fadeFrom_.reset();
     playing_ = true;
     if (built_)
         StartPlayer();
@@ -117,48 +127,66 @@ bool MidiSynth::Playing() {
 void MidiSynth::StartPlayer() {
     if (synth_ == nullptr)
         return;
-    const AudioLibrary& audio = Audio();
-    player_ = audio.new_fluid_player(synth_);
+    player_ = library_->new_fluid_player(synth_);
     if (player_ == nullptr)
         return;
-    audio.fluid_player_add_mem(player_, piece_.constData(), static_cast<size_t>(piece_.size()));
-    audio.fluid_player_play(player_);
+    library_->fluid_player_add_mem(player_, piece_.constData(), static_cast<size_t>(piece_.size()));
+    library_->fluid_player_set_loop(player_, kForever);
+    playerBegun_ = false;
+    library_->fluid_player_play(player_);
 }
 
 // The synthesiser's reset also ends the notes still ringing.
 void MidiSynth::StopPlayer() {
     if (player_ == nullptr)
         return;
-    const AudioLibrary& audio = Audio();
-    audio.delete_fluid_player(player_);
+    library_->delete_fluid_player(player_);
     player_ = nullptr;
-    audio.fluid_synth_system_reset(synth_);
+    library_->fluid_synth_system_reset(synth_);
 }
 
-std::optional<unsigned> MidiSynth::Render(std::int16_t* out, int frames) {
-    std::memset(out, 0, sizeof(std::int16_t) * 2 * static_cast<size_t>(frames));
+std::optional<PieceEnd> MidiSynth::Render(float* out, int frames, bool repeat) {
     const std::lock_guard guard(lock_);
     // A piece waits for the synthesiser; without one it runs its time silently.
     if (!playing_ || !built_)
         return std::nullopt;
-    if (player_ != nullptr)
-        Audio().fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
-    const std::int64_t fadeFrames = FramesOf(kFadeMilliseconds / 1000.0);
-    const std::int64_t fadeStart = std::clamp<std::int64_t>(fadeFrame_ - framesPlayed_, 0, frames);
-    for (auto frame = static_cast<int>(fadeStart); frame < frames; ++frame) {
-        const std::int64_t intoFade = framesPlayed_ + frame - fadeFrame_;
-        const double gain = std::max(0.0, 1.0 - double(intoFade) / double(fadeFrames));
-        for (int channel = 0; channel < 2; ++channel) {
-            std::int16_t& sample = out[2 * frame + channel];
-            sample = static_cast<std::int16_t>(std::lround(sample * gain));
-        }
+    const std::int64_t passEnd = passFrames_ - framesPlayed_;
+    // The last pass: from its end on it fades, and the player goes no further.
+    if (!fadeFrom_ && !repeat && passEnd < frames)
+        fadeFrom_ = std::max<std::int64_t>(passFrames_, framesPlayed_);
+    if (player_ != nullptr) {
+        // The player takes up its first pass in its first block; from then on
+        // the loop count is the passes still to begin.
+        if (playerBegun_)
+            library_->fluid_player_set_loop(player_, repeat && !fadeFrom_ ? kForever : 0);
+        library_->fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
+        playerBegun_ = true;
+    }
+    if (fadeFrom_) {
+        Fade(out, frames);
+        framesPlayed_ += frames;
+        if (framesPlayed_ < *fadeFrom_ + kFadeFrames)
+            return std::nullopt;
+        StopPlayer();
+        playing_ = false;
+        return PieceEnd{playback_, false};
     }
     framesPlayed_ += frames;
-    if (framesPlayed_ < fadeFrame_ + fadeFrames)
+    if (framesPlayed_ < passFrames_)
         return std::nullopt;
-    StopPlayer();
-    playing_ = false;
-    return playback_;
+    framesPlayed_ -= passFrames_; // the player went on from its first tick
+    return PieceEnd{playback_, true};
+}
+
+void MidiSynth::Fade(float* out, int frames) const {
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::int64_t intoFade = framesPlayed_ + frame - *fadeFrom_;
+        if (intoFade <= 0)
+            continue;
+        const float gain = std::max(0.0f, 1.0f - float(intoFade) / float(kFadeFrames));
+        out[2 * frame] *= gain;
+        out[2 * frame + 1] *= gain;
+    }
 }
 
 } // namespace zandrel::platform

@@ -1,29 +1,14 @@
 #include "platform/MusicPlayer.h"
 
-#include "platform/AudioLibrary.h"
 #include "platform/MidiFile.h"
 
 #include <QFile>
 
-#include <atomic>
-#include <cstdint>
-#include <mutex>
 #include <stdexcept>
 
 namespace zandrel::platform {
 
 namespace {
-
-// SDL2_mixer has one music stream; this is its state shared with the audio
-// thread (the end hook).
-std::atomic<MusicPlayer*> hookedPlayer = nullptr;
-// Numbers the playbacks, so that the late end of one replaced since is told
-// from the end of the current one.
-std::atomic<unsigned> currentPlayback = 0;
-// Set while we halt the music ourselves: that end is a cut-off.
-std::atomic<bool> cuttingOff = false;
-// Makes starting and halting a stream piece exclusive.
-std::mutex playbackLock;
 
 QByteArray ReadPiece(const QString& path) {
     QFile file(path);
@@ -36,59 +21,44 @@ QByteArray ReadPiece(const QString& path) {
 
 } // namespace
 
-void MusicPlayer::FreeMusic::operator()(_Mix_Music* music) const {
-    Audio().Mix_FreeMusic(music);
+MusicPlayer::MusicPlayer(AudioDevice& device, QObject* parent) : QObject(parent), device_(device) {
+    device_.Mixer().SetMusic(this);
 }
 
-MusicPlayer::MusicPlayer(AudioDevice& device, QObject* parent) : QObject(parent), device_(device) {}
-
 MusicPlayer::~MusicPlayer() {
-    if (hookedPlayer == this) {
-        // Both wait for a hook that is running.
-        Audio().Mix_HookMusicFinished(nullptr);
-        Audio().Mix_HookMusic(nullptr, nullptr);
-        hookedPlayer = nullptr;
-    }
+    device_.Mixer().SetMusic(nullptr); // waits for a pull that is running
     Halt();
 }
 
 void MusicPlayer::Open(const QString& path) {
     Close();
     notifyingPlayback_ = 0; // the replaced piece reports nothing
-    if (device_.Available()) {
-        // Hooked at every opening: the device may have been closed and
-        // opened again since the last piece.
-        hookedPlayer = this;
-        Audio().Mix_HookMusicFinished(&MusicPlayer::MusicFinished);
+    if (device_.Available())
         Load(path);
-    }
     open_ = true;
 }
 
 // MIDI goes to the synthesiser as standard MIDI data, checked first; other
-// music is recognised by its content (MP3 through mpg123).
+// music is taken for MP3.
 void MusicPlayer::Load(const QString& path) {
     const QByteArray file = ReadPiece(path);
     const QByteArray midi = StandardMidiData(file);
-    if (!midi.isEmpty()) {
-        const std::optional<double> seconds = MidiLengthSeconds(midi);
-        if (!seconds)
-            throw std::runtime_error(
-                QStringLiteral("The MIDI file %1 is damaged").arg(path).toStdString());
-        if (!synth_)
-            synth_ = std::make_unique<MidiSynth>();
-        bytes_ = midi;
-        midiSeconds_ = seconds;
+    if (midi.isEmpty()) {
+        auto stream = std::make_unique<Mp3Stream>(file);
+        const std::lock_guard guard(lock_);
+        mp3_ = std::move(stream);
         return;
     }
-    bytes_ = file;
-    const AudioLibrary& audio = Audio();
-    SDL_RWops* source = audio.SDL_RWFromConstMem(bytes_.constData(), int(bytes_.size()));
-    music_.reset(audio.Mix_LoadMUSType_RW(source, MUS_NONE, SDL_TRUE));
-    if (!music_) {
-        bytes_.clear();
-        throw std::runtime_error(audio.SDL_GetError());
-    }
+    const std::optional<double> seconds = MidiLengthSeconds(midi);
+    if (!seconds)
+        throw std::runtime_error(
+            QStringLiteral("The MIDI file %1 is damaged").arg(path).toStdString());
+    auto synth = synth_ ? nullptr : std::make_unique<MidiSynth>();
+    const std::lock_guard guard(lock_);
+    if (synth)
+        synth_ = std::move(synth);
+    midi_ = midi;
+    midiSeconds_ = seconds;
 }
 
 void MusicPlayer::SetNotify(bool notify) {
@@ -101,27 +71,21 @@ void MusicPlayer::Play() {
     const bool notify = notifyRequested_;
     notifyRequested_ = false;
     if (Mode() == MusicMode::Playing) {
-        notifyingPlayback_ = notify ? currentPlayback.load() : 0;
+        notifyingPlayback_ = notify ? currentPlayback_.load() : 0;
         return;
     }
     started_ = true;
-    if (!music_ && !midiSeconds_) { // no sound device: silence plays on
+    const std::lock_guard guard(lock_);
+    if (!midiSeconds_ && !mp3_) { // no sound device: silence plays on
         notifyingPlayback_ = 0;
         return;
     }
-    const AudioLibrary& audio = Audio();
-    unsigned playback = 0;
-    {
-        const std::lock_guard lock(playbackLock);
-        playback = ++currentPlayback;
-        if (midiSeconds_) {
-            audio.Mix_HookMusic(&MusicPlayer::MixMidi, this);
-            synth_->Start(bytes_, *midiSeconds_, playback);
-        } else {
-            audio.Mix_HookMusic(nullptr, nullptr);
-            if (audio.Mix_PlayMusic(music_.get(), 0) != 0)
-                throw std::runtime_error(audio.SDL_GetError());
-        }
+    const unsigned playback = ++currentPlayback_;
+    if (midiSeconds_) {
+        synth_->Start(midi_, *midiSeconds_, playback);
+    } else {
+        mp3_->Rewind();
+        mp3Playing_ = true;
     }
     notifyingPlayback_ = notify ? playback : 0;
 }
@@ -137,9 +101,10 @@ MusicMode MusicPlayer::Mode() const {
         return MusicMode::NotOpen;
     if (!started_)
         return MusicMode::Open;
+    const std::lock_guard guard(lock_);
     if (midiSeconds_)
         return synth_->Playing() ? MusicMode::Playing : MusicMode::Stopped;
-    if (!music_ || Audio().Mix_PlayingMusic())
+    if (!mp3_ || mp3Playing_)
         return MusicMode::Playing;
     return MusicMode::Stopped;
 }
@@ -149,35 +114,30 @@ bool MusicPlayer::Quiet() const {
     return mode == MusicMode::NotOpen || (mode == MusicMode::Stopped && notifyingPlayback_ == 0);
 }
 
-// Stops and frees the piece; a playing piece reports its playback as cut off
-// (a stream piece through the end hook, called inside the halt).
+// Stops and frees the piece; a playing piece reports its playback as cut off.
 void MusicPlayer::Halt() {
+    const std::lock_guard guard(lock_);
+    const bool wasPlaying = midiSeconds_ ? synth_->Stop() : mp3Playing_;
+    if (wasPlaying)
+        ReportEnd(currentPlayback_, false);
+    midiSeconds_.reset();
+    midi_.clear();
+    mp3_.reset();
+    mp3Playing_ = false;
+}
+
+void MusicPlayer::RenderMusic(float* out, int frames) {
+    const bool repeat = repeating_;
+    const std::lock_guard guard(lock_);
     if (midiSeconds_) {
-        if (synth_->Stop())
-            ReportEnd(currentPlayback, false);
-        midiSeconds_.reset();
+        if (const std::optional<PieceEnd> end = synth_->Render(out, frames, repeat))
+            ReportEnd(end->playback, true);
+    } else if (mp3_ && mp3Playing_) {
+        if (const std::optional<bool> goesOn = mp3_->Render(out, frames, repeat)) {
+            mp3Playing_ = *goesOn;
+            ReportEnd(currentPlayback_, true);
+        }
     }
-    if (music_) {
-        const std::lock_guard lock(playbackLock);
-        cuttingOff = true;
-        Audio().Mix_HaltMusic();
-        cuttingOff = false;
-    }
-    music_.reset();
-    bytes_.clear();
-}
-
-void MusicPlayer::MusicFinished() {
-    if (MusicPlayer* player = hookedPlayer)
-        player->ReportEnd(currentPlayback, !cuttingOff);
-}
-
-void MusicPlayer::MixMidi(void* player, unsigned char* stream, int bytes) {
-    auto* self = static_cast<MusicPlayer*>(player);
-    constexpr int kBytesPerFrame = 2 * sizeof(std::int16_t);
-    if (const std::optional<unsigned> ended =
-            self->synth_->Render(reinterpret_cast<std::int16_t*>(stream), bytes / kBytesPerFrame))
-        self->ReportEnd(*ended, true);
 }
 
 // Thread-safe: the report reaches the player on its own thread.

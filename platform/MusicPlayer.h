@@ -1,32 +1,34 @@
 #pragma once
 // The level music: one piece at a time, with the operations the game uses of
 // a media player and its end-of-playback notification. MIDI plays through
-// our MidiSynth, pulled by SDL2_mixer's music hook; other music (MP3 through
-// mpg123) plays on SDL2_mixer's music stream.
+// our MidiSynth, MP3 through mpg123; the device's mixer pulls either.
 //
-// SDL2_mixer has a single music stream, so the program has one MusicPlayer.
-// It must be destroyed before the AudioDevice.
+// With repeating on, a piece that plays to its end goes on from its
+// beginning without a gap and reports that end all the same; the game turns
+// repeating off when a level's music should end with the level.
 
 #include "platform/AudioDevice.h"
 #include "platform/MidiSynth.h"
+#include "platform/Mp3Stream.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
-
-struct _Mix_Music;
 
 namespace zandrel::platform {
 
 enum class MusicMode { NotOpen, Open, Playing, Stopped };
 
-class MusicPlayer : public QObject {
+class MusicPlayer : public QObject, private MusicSource {
     Q_OBJECT
 
 public:
+    // The device must outlive the player.
     explicit MusicPlayer(AudioDevice& device, QObject* parent = nullptr);
     ~MusicPlayer() override;
 
@@ -45,34 +47,35 @@ public:
     MusicMode Mode() const;
     // True when nothing plays and no end of a playback is still to be told.
     bool Quiet() const;
+    // Whether a piece that plays to its end goes on at once from its
+    // beginning; off at first.
+    void SetRepeating(bool repeating) { repeating_ = repeating; }
 
 signals:
-    // A playback that asked for notification has ended: normally, or cut
-    // off by Close. One cut off by Open, which replaces the piece, reports
-    // nothing.
+    // A playback that asked for notification has ended: normally (also when
+    // it goes on repeating), or cut off by Close. One cut off by Open, which
+    // replaces the piece, reports nothing.
     void Notify(bool endedNormally);
 
 private:
-    struct FreeMusic {
-        void operator()(_Mix_Music* music) const;
-    };
-
-    // SDL2_mixer's hooks, on the audio thread (the end of a stream piece also
-    // inside Mix_HaltMusic, with the audio lock held): they only queue the
-    // report.
-    static void MusicFinished();
-    static void MixMidi(void* player, unsigned char* stream, int bytes);
+    void RenderMusic(float* out, int frames) override; // on the audio thread
     void ReportEnd(unsigned playback, bool endedNormally);
     void PlaybackEnded(unsigned playback, bool endedNormally);
     void Load(const QString& path);
     void Halt();
 
     AudioDevice& device_;
-    QByteArray bytes_;                             // what the piece plays from; freed after it
-    std::unique_ptr<_Mix_Music, FreeMusic> music_; // a stream piece
-    // A MIDI piece's own length; set while a MIDI piece is loaded.
-    std::optional<double> midiSeconds_;
-    std::unique_ptr<MidiSynth> synth_; // made with the first MIDI piece
+    std::atomic<bool> repeating_ = false;
+    // Numbers the playbacks, so that the late end of one replaced since is
+    // told from the end of the current one.
+    std::atomic<unsigned> currentPlayback_ = 0;
+    mutable std::mutex lock_;           // what the audio thread reads below
+    std::unique_ptr<MidiSynth> synth_;  // made with the first MIDI piece
+    QByteArray midi_;                   // the MIDI piece open, if one is
+    std::optional<double> midiSeconds_; // its length; set while a MIDI piece is open
+    std::unique_ptr<Mp3Stream> mp3_;    // the MP3 piece open, if one is
+    bool mp3Playing_ = false;
+    // The UI thread's own state.
     bool open_ = false;
     bool started_ = false;
     bool notifyRequested_ = false;

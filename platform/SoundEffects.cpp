@@ -1,8 +1,8 @@
 #include "platform/SoundEffects.h"
 
-#include "platform/AudioLibrary.h"
 #include "platform/EventLoop.h"
 #include "platform/ToneWave.h"
+#include "platform/WaveDecoding.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,18 +18,12 @@ constexpr double kBeepFrequency = 880;
 constexpr int kBeepMilliseconds = 150;
 constexpr auto kWaitPollInterval = std::chrono::milliseconds(5);
 
+QByteArray ReadWhole(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
-
-void SoundEffects::FreeChunk::operator()(Mix_Chunk* chunk) const {
-    Audio().Mix_FreeChunk(chunk);
-}
-
-SoundEffects::SoundEffects(AudioDevice& device) : device_(device) {}
-
-SoundEffects::~SoundEffects() {
-    if (device_.IsOpen())
-        Audio().Mix_HaltChannel(AudioDevice::kEffectChannel);
-}
 
 void SoundEffects::Play(const QString& path, bool wait) {
     if (!QFileInfo(path).isFile()) {
@@ -38,60 +32,47 @@ void SoundEffects::Play(const QString& path, bool wait) {
     }
     if (!device_.Available())
         return;
-    Mix_Chunk* chunk = Decoded(path);
-    if (chunk == nullptr)
+    AudioMixer::Sound sound = Decoded(path);
+    if (!sound)
         return;
-    StartOnEffectChannel(chunk);
-    while (wait && Audio().Mix_Playing(AudioDevice::kEffectChannel))
-        std::this_thread::sleep_for(kWaitPollInterval);
+    device_.Mixer().StartEffect(std::move(sound));
+    if (wait)
+        WaitUntilPlayed();
 }
 
 bool SoundEffects::Playing() {
-    return device_.IsOpen() && Audio().Mix_Playing(AudioDevice::kEffectChannel) != 0;
+    return device_.IsOpen() && device_.Mixer().EffectPlaying();
 }
 
-Mix_Chunk* SoundEffects::Decoded(const QString& path) {
-    ForgetDecodedForEarlierOpening();
+std::chrono::milliseconds SoundEffects::Remaining() {
+    return device_.IsOpen() ? device_.Mixer().EffectRemaining() : std::chrono::milliseconds();
+}
+
+void SoundEffects::WaitUntilPlayed() {
+    while (Playing())
+        std::this_thread::sleep_for(kWaitPollInterval);
+}
+
+AudioMixer::Sound SoundEffects::Decoded(const QString& path) {
     if (const auto known = decoded_.find(path); known != decoded_.end())
-        return known->second.get();
-    const AudioLibrary& audio = Audio();
-    Chunk chunk(
-        audio.Mix_LoadWAV_RW(audio.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1));
-    if (!chunk)
-        return nullptr;
-    return decoded_.emplace(path, std::move(chunk)).first->second.get();
+        return known->second;
+    AudioMixer::Sound sound = DecodeWave(ReadWhole(path));
+    if (sound)
+        decoded_.emplace(path, sound);
+    return sound;
 }
 
 // The desktop's beep is often muted under X; with a sound device the beep is
-// a short tone on the effects channel instead.
+// a short tone on the effects' way instead.
 void SoundEffects::Beep() {
     if (!device_.Available()) {
         platform::Beep();
         return;
     }
-    ForgetDecodedForEarlierOpening();
-    if (!beep_) {
-        const QByteArray wave = ToneWave(kBeepFrequency, kBeepMilliseconds);
-        const AudioLibrary& audio = Audio();
-        beep_.reset(
-            audio.Mix_LoadWAV_RW(audio.SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1));
-    }
+    if (!beep_)
+        beep_ = DecodeWave(ToneWave(kBeepFrequency, kBeepMilliseconds));
     if (beep_)
-        StartOnEffectChannel(beep_.get());
-}
-
-// A reopened device may mix in another format than the sounds were decoded for.
-void SoundEffects::ForgetDecodedForEarlierOpening() {
-    if (decodedFor_ == device_.Openings())
-        return;
-    decoded_.clear();
-    beep_.reset();
-    decodedFor_ = device_.Openings();
-}
-
-// A fixed channel: the effect still sounding there stops.
-void SoundEffects::StartOnEffectChannel(Mix_Chunk* chunk) {
-    Audio().Mix_PlayChannelTimed(AudioDevice::kEffectChannel, chunk, 0, -1);
+        device_.Mixer().StartEffect(beep_);
 }
 
 } // namespace zandrel::platform

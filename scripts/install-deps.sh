@@ -11,7 +11,7 @@ set -euo pipefail
 game_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
-    libsdl2-mixer-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
+    libsdl2-dev libmpg123-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
     timgm6mb-soundfont fonts-dejavu-core
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds

@@ -23,9 +23,8 @@ QPixmap KeyedPicture(const QImage& image) {
 
 QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind,
                      char letter, const QString& suffix) {
-    if (letter == 0)
-        return resourceFolder + faceName + "0" + suffix + ".bmp";
-    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + suffix + ".bmp";
+    return resourceFolder + QString::fromStdString(resfolder::FaceFileName(
+                                faceName.toStdString(), kind, letter, suffix.toStdString()));
 }
 
 namespace {
@@ -74,8 +73,8 @@ std::vector<QString> FaceSetPaths(FaceFolder& folder, const QString& resourceFol
                                   const QString& faceName, const QString& suffix) {
     std::vector<QString> paths{
         folder.Resolve(FaceFilePath(resourceFolder, faceName, 0, 0, suffix))};
-    for (char letter : {'a', 'b', 'c'})
-        for (int kind = 1; kind <= 8; ++kind)
+    for (char letter : resfolder::FaceStateLetters)
+        for (int kind = 1; kind <= resfolder::KindCount; ++kind)
             paths.push_back(
                 folder.Resolve(FaceFilePath(resourceFolder, faceName, kind, letter, suffix)));
     return paths;
@@ -86,7 +85,9 @@ std::vector<QString> FaceSetPaths(FaceFolder& folder, const QString& resourceFol
 std::vector<QPixmap> ReadLargeFaces(FaceFolder& folder, const QString& resourceFolder,
                                     const QString& faceName) {
     std::vector<QPixmap> pictures;
-    for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, LargeFaceSuffix)) {
+    const QString large = QString::fromUtf8(resfolder::LargeFaceSuffix.data(),
+                                            resfolder::LargeFaceSuffix.size());
+    for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, large)) {
         if (!QFileInfo(path).isFile())
             return {};
         QImageReader reader(path, "bmp");

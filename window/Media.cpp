@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <chrono>
+
 namespace zandrel {
 
 namespace {
@@ -27,6 +29,9 @@ public:
 };
 
 } // namespace
+
+// Each effect of the rules has its file in the resource folder.
+static_assert(static_cast<int>(Sound::TrickyChange) + 1 == resfolder::SoundCount);
 
 void TFormMain::PlaySnd(Sound sound, bool wait) {
     effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait);
@@ -59,6 +64,7 @@ void TFormMain::PlayMusic() {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     WaitCursor hourglass;
+    music_.SetRepeating(game_.GaugeProgress < GaugeMax);
     music_.Open(path);
     music_.SetNotify(true);
     music_.Play();
@@ -77,6 +83,25 @@ void TFormMain::RestSilentAudio() {
     }
     music_.Close(); // a piece that played to its end
     audio_.Close();
+}
+
+void TFormMain::LetExitSoundEnd() {
+    constexpr auto kGrace = std::chrono::milliseconds(250);
+    constexpr int kLookInterval = 10;
+    const auto remaining = effects_.Remaining();
+    if (remaining.count() == 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + remaining + kGrace;
+    QEventLoop playing;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &playing, [&] {
+        if (!effects_.Playing() || std::chrono::steady_clock::now() >= deadline)
+            playing.quit();
+    });
+    look.start(kLookInterval);
+    exitSoundLoop_ = &playing;
+    playing.exec();
+    exitSoundLoop_ = nullptr;
 }
 
 void TFormMain::StopMusic() {

@@ -1,8 +1,8 @@
 // The status line with its timed messages, the displays and the actions'
 // enabling rules.
 
-#include "window/Readout.h"
 #include "rules/Roman.h"
+#include "window/Readout.h"
 #include "window/UFormMain.h"
 
 #include <QLabel>
@@ -78,7 +78,11 @@ void TFormMain::ShowGrade(std::uint8_t n) {
     Timer1.start();
 }
 
-void TFormMain::ShowGauge(std::uint8_t progress) { Gauge1_->setValue(progress); }
+void TFormMain::ShowGauge(std::uint8_t progress) {
+    Gauge1_->setValue(progress);
+    // The level's music goes on round until the level is done.
+    music_.SetRepeating(progress < GaugeMax);
+}
 
 void TFormMain::Timer1Timer() {
     Timer1.stop();
@@ -97,6 +101,8 @@ void TFormMain::ActFastMovementExecute() {
     }
 }
 
-int TFormMain::TimerInterval() const { return Timer1.interval(); }
+int TFormMain::TimerInterval() const {
+    return Timer1.interval();
+}
 
 } // namespace zandrel

@@ -385,6 +385,11 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+    if (exitSoundLoop_ != nullptr) { // closed again while the exit sound plays
+        exitSoundLoop_->quit();
+        event->accept();
+        return;
+    }
     // A turn runs to its end before the window may close.
     if (game_.Busy) {
         event->ignore();

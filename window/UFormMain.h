@@ -15,8 +15,10 @@
 #include "dialogs/SharedHighScores.h"
 #include "platform/SoundEffects.h"
 #include "platform/SystemBeep.h"
+#include "resfolder/ResourceFolder.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFrame>
 #include <QPixmap>
 #include <QPoint>
@@ -47,7 +49,9 @@ struct GameFiles {
     QString SettingsFile;  // the shared Kestrum.ini
 
     // Face sets, sounds, music and pictures, with a trailing '/'.
-    QString ResourceFolder() const { return ResourceHome + "ZandrelRes/"; }
+    QString ResourceFolder() const {
+        return ResourceHome + QLatin1String(resfolder::FolderName) + '/';
+    }
 };
 
 class TFormMain : public QWidget, public Presentation {
@@ -59,6 +63,10 @@ public:
     // Start-up once the window is on screen: settings, high scores, face set,
     // the empty board and "Press F2 to start".
     void FormShow();
+    // After the window has closed: lets the exit sound play to its end (at
+    // most its length and a little more) with no window on screen. Another
+    // close request meanwhile ends it at once.
+    void LetExitSoundEnd();
 
     // --- Presentation: what the rules see of the window ---
     void ShowCell(int row, int column, std::uint8_t code) override;
@@ -192,6 +200,7 @@ private:
     }};
     // Timer1's interval before Fast Movement halved it.
     int intervalBeforeFast_ = std::numeric_limits<int>::max();
+    QEventLoop* exitSoundLoop_ = nullptr; // while the exit sound plays on
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};

@@ -1,5 +1,5 @@
 #include "platform/AudioDevice.h"
-#include "platform/AudioLibrary.h"
+#include "platform/MusicLibraries.h"
 #include "platform/JpegImage.h"
 #include "platform/MidiSynth.h"
 #include "platform/MusicPlayer.h"
@@ -60,20 +60,20 @@ BENCHMARK(OpenMidiPiece)->Unit(benchmark::kMillisecond);
 
 // The synthesiser's building on its helper thread, until a piece sounds.
 void BuildSynthesiser(benchmark::State& state) {
-    if (LoadAudioLibrary() == nullptr) {
-        state.SkipWithError("no audio libraries");
+    if (LoadSynthLibrary() == nullptr) {
+        state.SkipWithError("no synthesiser library");
         return;
     }
     const QByteArray piece = QByteArray::fromHex(
         "4d546864000000060000000101e04d54726b0000000d00903c648360903c0000ff2f00");
-    std::vector<std::int16_t> block(2 * 1024);
+    std::vector<float> block(2 * 1024);
     for (auto _ : state) {
         MidiSynth synth;
         synth.Start(piece, 1.0, 1);
         for (bool audible = false; !audible;) {
-            synth.Render(block.data(), 1024);
-            audible =
-                std::any_of(block.begin(), block.end(), [](std::int16_t s) { return s != 0; });
+            std::fill(block.begin(), block.end(), 0.0f);
+            synth.Render(block.data(), 1024, false);
+            audible = std::any_of(block.begin(), block.end(), [](float s) { return s != 0; });
         }
     }
 }

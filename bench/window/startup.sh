@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle cost of Zandrel beside a bare Qt window with 64
-# picture labels, measured in one run under Xvfb: median of 10 starts each.
+# picture labels and, where installed, the GTK match-three peer Gweled,
+# measured in one run under Xvfb: median of 10 starts each.
 set -euo pipefail
 build=${1:-build}
 bin=$(realpath "$build/bin")
@@ -38,9 +39,19 @@ measure() {
 
 read -r bare_start bare_rss bare_idle < <(measure "Bare Board" "$bin/bare_board_window")
 read -r game_start game_rss game_idle < <(measure "Zandrel 2.0" "$bin/Zandrel")
+# The GTK match-three peer, where it is installed (apt-get install gweled).
+peer=$(command -v gweled || ls /usr/games/gweled 2>/dev/null || true)
+peer_start=- peer_rss=- peer_idle=-
+if [ -n "$peer" ]; then
+    # Its sound library aborts without a sound card: ALSA's null device.
+    export HOME="$work/home"
+    mkdir -p "$HOME"
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+    read -r peer_start peer_rss peer_idle < <(measure "Gweled" "$peer")
+fi
 ratio=$(awk -v a="$game_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a/b}')
-printf '%-28s %12s %12s %12s\n' "" "bare Qt" "Zandrel" "target"
-printf '%-28s %12s %12s %12s\n' "exec to window (ms)" "$bare_start" "$game_start" "<= 1.25 x bare"
+printf '%-28s %12s %12s %12s %16s\n' "" "bare Qt" "Zandrel" "GTK peer" "target"
+printf '%-28s %12s %12s %12s %16s\n' "exec to window (ms)" "$bare_start" "$game_start" "$peer_start" "<= 1.25 x bare"
 printf '%-28s %12s %12s\n' "start-up ratio" "" "$ratio"
-printf '%-28s %12s %12s %12s\n' "memory 3 s after (MiB)" "$bare_rss" "$game_rss" "<= 32"
-printf '%-28s %12s %12s %12s\n' "CPU in 10 s idle (ms)" "$bare_idle" "$game_idle" "0"
+printf '%-28s %12s %12s %12s %16s\n' "memory 3 s after (MiB)" "$bare_rss" "$game_rss" "$peer_rss" "<= 32, < peer"
+printf '%-28s %12s %12s %12s %16s\n' "CPU in 10 s idle (ms)" "$bare_idle" "$game_idle" "$peer_idle" "0"

@@ -31,7 +31,7 @@ contact=$(sed -n 's/.*KestrumContactEmail\[\] = "\(.*\)";/\1/p' "$source_dir/dia
 depends=$(field Depends)
 # Computed from the executable's libraries, plus what the game loads itself.
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
-    libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
+    libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 

@@ -1,5 +1,4 @@
 #include "platform/MidiSynth.h"
-#include "platform/AudioLibrary.h"
 #include "platform/MidiFile.h"
 #include "tests/platform/MidiFixtures.h"
 
@@ -7,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -26,31 +25,29 @@ constexpr int kBlockLimit = 2000;
 // Pulls the music block by block as the audio thread does.
 class MidiSynthTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(LoadAudioLibrary(), nullptr); }
-
     // Renders until the first audible block; false when none comes.
-    bool RenderUntilAudible() {
+    bool RenderUntilAudible(bool repeat = false) {
         for (int block = 0; block < kBlockLimit; ++block) {
-            Pull();
+            Pull(repeat);
             if (Peak(last_) > 0)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }
-    std::optional<unsigned> Pull() {
-        last_.assign(2 * kBlock, 0);
-        return synth_.Render(last_.data(), kBlock);
+    std::optional<PieceEnd> Pull(bool repeat = false) {
+        last_.assign(2 * kBlock, 0.0f);
+        return synth_.Render(last_.data(), kBlock, repeat);
     }
-    static int Peak(const std::vector<std::int16_t>& samples) {
-        int peak = 0;
-        for (const std::int16_t sample : samples)
-            peak = std::max(peak, std::abs(int(sample)));
+    static float Peak(const std::vector<float>& samples) {
+        float peak = 0;
+        for (const float sample : samples)
+            peak = std::max(peak, std::fabs(sample));
         return peak;
     }
 
     MidiSynth synth_;
-    std::vector<std::int16_t> last_;
+    std::vector<float> last_;
 };
 
 // One second: a whole note at 120 beats a minute, then nothing.
@@ -61,9 +58,9 @@ TEST_F(MidiSynthTest, PlaysThePieceAndEndsWithAFadeAtItsOwnLength) {
     synth_.Start(kPiece, seconds, 7);
     ASSERT_TRUE(RenderUntilAudible()) << "no sound from the General MIDI bank";
     std::int64_t frames = kBlock;
-    std::optional<unsigned> ended;
-    int loudest = Peak(last_);
-    int fadingPeak = 0;
+    std::optional<PieceEnd> ended;
+    float loudest = Peak(last_);
+    float fadingPeak = 0;
     while (!ended && frames < 10 * MidiSynth::kSampleRate) {
         ended = Pull();
         frames += kBlock;
@@ -71,8 +68,10 @@ TEST_F(MidiSynthTest, PlaysThePieceAndEndsWithAFadeAtItsOwnLength) {
         if (!ended)
             fadingPeak = Peak(last_);
     }
-    EXPECT_GT(loudest, 3000);
-    EXPECT_EQ(ended, 7U);
+    EXPECT_GT(loudest, 0.1f);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->playback, 7U);
+    EXPECT_FALSE(ended->repeats);
     EXPECT_FALSE(synth_.Playing());
     // Heard from the first block on: the piece and its fade, no more.
     const std::int64_t expected =
@@ -96,6 +95,40 @@ TEST_F(MidiSynthTest, StopSilencesAtOnceAndStartBeginsAgain) {
     EXPECT_TRUE(synth_.Playing());
     Pull();
     EXPECT_GT(Peak(last_), 0) << "the piece did not start from its beginning";
+}
+
+// A repeating piece reports each pass and goes on with no quiet moment at
+// the seam: the held chord rings into the new start, the next pass begins
+// at once. Turned off, the pass then under way is the last and fades.
+TEST_F(MidiSynthTest, ARepeatGoesOnWithoutAHoleUntilRepeatingStops) {
+    const double seconds = MidiLengthSeconds(kPiece).value();
+    synth_.Start(kPiece, seconds, 3);
+    ASSERT_TRUE(RenderUntilAudible(true));
+    const std::int64_t pass = std::llround(seconds * MidiSynth::kSampleRate);
+    std::int64_t frames = kBlock;
+    std::vector<std::int64_t> passEnds;
+    float quietest = 1.0f;
+    while (frames < 3 * pass + pass / 2) {
+        if (const std::optional<PieceEnd> end = Pull(true)) {
+            EXPECT_EQ(end->playback, 3U);
+            EXPECT_TRUE(end->repeats);
+            passEnds.push_back(frames + kBlock);
+        }
+        frames += kBlock;
+        quietest = std::min(quietest, Peak(last_));
+    }
+    ASSERT_EQ(passEnds.size(), 3U);
+    for (std::size_t i = 0; i < passEnds.size(); ++i)
+        EXPECT_NEAR(double(passEnds[i]), double((i + 1) * pass), 2.0 * kBlock) << "pass " << i;
+    EXPECT_GT(quietest, 0.01f) << "a block of silence: the repeat has a hole";
+    EXPECT_TRUE(synth_.Playing());
+
+    std::optional<PieceEnd> ended;
+    for (int block = 0; !ended && block < 3 * pass / kBlock; ++block)
+        ended = Pull(false);
+    ASSERT_TRUE(ended.has_value()) << "the last pass did not end";
+    EXPECT_FALSE(ended->repeats);
+    EXPECT_FALSE(synth_.Playing());
 }
 
 } // namespace

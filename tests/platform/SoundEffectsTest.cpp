@@ -83,23 +83,19 @@ TEST_F(SoundEffectsTest, AClosedDeviceOpensAgainForTheNextEffect) {
     device_.Close();
     EXPECT_FALSE(device_.IsOpen());
     EXPECT_FALSE(effects_.Playing());
-    // What was decoded for the first opening is decoded again for the second.
     for (const QString& path : {tone, folder_.PathOf("missing.wav")}) {
         effects_.Play(path, false);
         EXPECT_TRUE(device_.IsOpen());
         EXPECT_TRUE(effects_.Playing()) << path.toStdString();
     }
-    EXPECT_EQ(device_.Openings(), 2U);
 }
 
 TEST(AudioDeviceTest, OpensOnlyWhenASoundWantsIt) {
     AudioDevice device;
     EXPECT_FALSE(device.IsOpen());
-    EXPECT_EQ(device.Openings(), 0U);
     device.OpenInBackground();
     EXPECT_TRUE(device.IsOpen()) << "SDL_AUDIODRIVER=dummy expected";
     EXPECT_TRUE(device.Available());
-    EXPECT_EQ(device.Openings(), 1U);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "tests/window/FormFixture.h"
 #include "tests/platform/MidiFixtures.h"
-#include "platform/AudioLibrary.h"
 #include "dialogs/UDlgNewHighScore.h"
 
 #include <QDialog>
@@ -119,7 +118,7 @@ TEST_F(MediaTest, TheSystemBeepSoundsThroughTheSoundDevice) {
     bool beeped = false;
     script_->PushDialog([&](QDialog& dialog) {
         dialog.findChild<QPushButton*>("BtnOK")->click();
-        beeped = platform::Audio().Mix_Playing(platform::AudioDevice::kEffectChannel) != 0;
+        beeped = form_->SoundDevice().Mixer().EffectPlaying();
         dialog.reject();
     });
     AskHighScoreName(1, form_.get());

@@ -1,10 +1,8 @@
-// Saving as an ordinary user: through a symbolic link the file it points to
+// Writing as an ordinary user: through a symbolic link the file it points to
 // is replaced and the link stays; a file the user may not write is refused
 // and left as it was. Run as root, the checks give up root in a child process.
 
-#include "rules/FileIO.h"
-#include "rules/SavedGame.h"
-#include "tests/rules/RecordingPresentation.h"
+#include "fileio/FileIO.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +66,11 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string Saved(const GameState& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+// What a save writes.
+const std::string kSaved = "the new game";
+
+void Save(const fs::path& path) {
+    WriteFileAtomically(path.string(), kSaved.data(), kSaved.size());
 }
 
 // A folder of the ordinary user's own, removed at the end.
@@ -92,13 +93,6 @@ private:
     fs::path path_;
 };
 
-GameState PlayableRecord() {
-    RecordedGame game;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
-    return game.Live.State;
-}
-
 std::size_t EntriesIn(const fs::path& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
@@ -107,7 +101,6 @@ std::size_t EntriesIn(const fs::path& folder) {
 }
 
 TEST(SaveAccessTest, SavingThroughALinkWritesTheFileItPointsTo) {
-    const GameState record = PlayableRecord();
     const std::optional<std::string> found = AsOrdinaryUser([&] {
         std::ostringstream wrong;
         OwnFolder folder;
@@ -134,14 +127,14 @@ TEST(SaveAccessTest, SavingThroughALinkWritesTheFileItPointsTo) {
                 Write(c.Real, "old");
             fs::create_symlink(c.LinkTarget, c.Link);
             try {
-                WriteSavedGame(c.Link.string(), record);
+                Save(c.Link);
             } catch (const FileError& error) {
                 wrong << c.Case << ": " << error.what() << "; ";
                 continue;
             }
             if (!fs::is_symlink(c.Link))
                 wrong << c.Case << ": the link became a plain file; ";
-            if (Contents(c.Real) != Saved(record))
+            if (Contents(c.Real) != kSaved)
                 wrong << c.Case << ": the file it points to was not written; ";
         }
         // Nothing else was left behind: the links, real.zdl and the folder; two files in it.
@@ -155,7 +148,6 @@ TEST(SaveAccessTest, SavingThroughALinkWritesTheFileItPointsTo) {
 }
 
 TEST(SaveAccessTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
-    const GameState record = PlayableRecord();
     const std::optional<std::string> found = AsOrdinaryUser([&] {
         std::ostringstream wrong;
         OwnFolder folder;
@@ -167,7 +159,7 @@ TEST(SaveAccessTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
         fs::create_symlink("kept.zdl", link);
         for (const fs::path& path : {kept, link}) {
             try {
-                WriteSavedGame(path.string(), record);
+                Save(path);
                 wrong << path.filename() << " was replaced; ";
             } catch (const FileError& error) {
                 if (std::string(error.what()) != "File access denied")
