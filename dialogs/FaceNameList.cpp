@@ -1,5 +1,7 @@
 #include "dialogs/FaceNameList.h"
 
+#include "resfolder/ResourceFolder.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -7,7 +9,10 @@
 namespace zandrel {
 
 FaceNameList FaceNameList::BuiltIn() {
-    return FaceNameList({"Fancy", "Letter", "Number", "Shape"});
+    QStringList names;
+    for (const resfolder::BuiltInFaceSet& set : resfolder::BuiltInFaceSets())
+        names << QString::fromUtf8(set.Name.data(), set.Name.size());
+    return FaceNameList(names);
 }
 
 int FaceNameList::LowerBound(const QString& name) const {

@@ -1,6 +1,6 @@
 #include "dialogs/HighScoreTable.h"
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <QDir>
 #include <QFile>

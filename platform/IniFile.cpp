@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "platform/JpegImage.h"
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <QFile>
 

@@ -1,18 +1,15 @@
 #include "platform/MediaLists.h"
 
+#include "resfolder/ResourceFolder.h"
+
 #include <QFileInfo>
 
 namespace zandrel::platform {
 
 namespace {
 
-constexpr int kSoundEffectCount = 15;
-
-QString NumberedPath(const QString& folder, int number, const char* extension) {
-    return QStringLiteral("%1%2.%3")
-        .arg(folder)
-        .arg(number, 2, 10, QLatin1Char('0'))
-        .arg(QLatin1String(extension));
+QString NumberedPath(const QString& folder, int number, std::string_view extension) {
+    return folder + QString::fromStdString(resfolder::NumberedFileName(number, extension));
 }
 
 bool IsFile(const QString& path) {
@@ -21,9 +18,9 @@ bool IsFile(const QString& path) {
 
 // The first existing file of the number among the extensions in their order,
 // or empty text.
-QString FirstExisting(const QString& folder, int number,
-                      std::initializer_list<const char*> extensions) {
-    for (const char* extension : extensions) {
+template <typename Extensions>
+QString FirstExisting(const QString& folder, int number, const Extensions& extensions) {
+    for (std::string_view extension : extensions) {
         const QString path = NumberedPath(folder, number, extension);
         if (IsFile(path))
             return path;
@@ -31,7 +28,8 @@ QString FirstExisting(const QString& folder, int number,
     return {};
 }
 
-QStringList NumberedFiles(const QString& folder, std::initializer_list<const char*> extensions) {
+template <typename Extensions>
+QStringList NumberedFiles(const QString& folder, const Extensions& extensions) {
     QStringList files;
     for (int number = 1;; ++number) {
         const QString path = FirstExisting(folder, number, extensions);
@@ -44,12 +42,12 @@ QStringList NumberedFiles(const QString& folder, std::initializer_list<const cha
 } // namespace
 
 MediaLists LoadResourceLists(const QString& resourceHome) {
-    const QString folder = resourceHome + QStringLiteral("ZandrelRes/");
+    const QString folder = resourceHome + QLatin1String(resfolder::FolderName) + '/';
     MediaLists lists;
-    for (int number = 1; number <= kSoundEffectCount; ++number)
-        lists.SoundFiles << NumberedPath(folder, number, "wav");
-    lists.MusicFiles = NumberedFiles(folder, {"mp3", "rmi", "mid"});
-    lists.BackgroundFiles = NumberedFiles(folder, {"jpg"});
+    for (int number = 1; number <= resfolder::SoundCount; ++number)
+        lists.SoundFiles << NumberedPath(folder, number, resfolder::SoundExtension);
+    lists.MusicFiles = NumberedFiles(folder, resfolder::MusicExtensions);
+    lists.BackgroundFiles = NumberedFiles(folder, std::array{resfolder::BackgroundExtension});
     return lists;
 }
 

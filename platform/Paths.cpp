@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "resfolder/ResourceFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,7 @@ QString WithSlash(QString folder) {
 }
 
 bool HoldsResources(const QString& folder) {
-    return QFileInfo(folder + QStringLiteral("ZandrelRes")).isDir();
+    return QFileInfo(folder + QLatin1String(resfolder::FolderName)).isDir();
 }
 
 // A per-user base folder of the XDG specification: the variable when it

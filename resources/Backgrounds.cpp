@@ -1,7 +1,7 @@
 #include "resources/Backgrounds.h"
 
 #include "resources/DeterministicRandom.h"
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 #include "resources/NumberedFiles.h"
 #include "resources/ValueNoise.h"
 
@@ -275,7 +275,7 @@ void WriteBackgrounds(const std::string& folder) {
         if (!Background(number).save(&buffer, "JPG", kJpegQuality)) {
             throw std::runtime_error("cannot write JPEG pictures: Qt's JPEG plugin is missing");
         }
-        WriteFileAtomically(NumberedFile(folder, number, "jpg"), bytes.constData(),
+        WriteFileAtomically(NumberedFile(folder, number, resfolder::BackgroundExtension), bytes.constData(),
                             static_cast<std::size_t>(bytes.size()));
     }
 }

@@ -1,6 +1,6 @@
 #include "resources/BmpWriter.h"
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 namespace zandrel::resgen {
 

@@ -95,7 +95,7 @@ void DrawPanel(QPainter& painter, QPoint at, const Density& density, const QImag
 void WriteContactSheet(const std::string& folder, const std::string& outputPng) {
     std::vector<QImage> pictures;
     for (int number = 1; number <= kBackgroundCount; ++number) {
-        pictures.push_back(LoadFile(NumberedFile(folder, number, "jpg")));
+        pictures.push_back(LoadFile(NumberedFile(folder, number, resfolder::BackgroundExtension)));
     }
     const int panels = 1 + kBackgroundCount; // the grey board, then every picture
 

@@ -1,5 +1,6 @@
 #include "resources/FaceSets.h"
 
+#include "resfolder/ResourceFolder.h"
 #include "resources/BmpWriter.h"
 #include "resources/FaceRaster.h"
 
@@ -8,39 +9,28 @@ namespace zandrel::resgen {
 namespace {
 
 char StateLetter(FaceState state) {
-    switch (state) {
-    case FaceState::Plain:
-        return 'a';
-    case FaceState::Selected:
-        return 'b';
-    case FaceState::Marked:
-        return 'c';
-    }
-    return 'a';
+    return resfolder::FaceStateLetters[static_cast<std::size_t>(state)];
 }
 
 } // namespace
 
 const std::array<FaceSet, 4>& FaceSets() {
-    static const std::array<FaceSet, 4> sets = {{
-        {"Fancy", PaintGemItem},
-        {"Letter", PaintLetterItem},
-        {"Number", PaintNumberItem},
-        {"Shape", PaintShapeItem},
-    }};
+    // The painters in the order of the built-in sets' description.
+    static const std::array<FaceSet, 4> sets = [] {
+        const std::array<ItemPainter, 4> painters = {PaintGemItem, PaintLetterItem,
+                                                     PaintNumberItem, PaintShapeItem};
+        std::array<FaceSet, 4> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = {resfolder::BuiltInFaceSets()[i].Name.data(), painters[i]};
+        return made;
+    }();
     return sets;
 }
 
 QString FaceFileName(const FaceSet& set, int kind, FaceState state, int side) {
-    const QString suffix = side == kFaceSize ? QString() : QStringLiteral("@2x");
-    if (kind == 0) {
-        return QLatin1String(set.name) + QStringLiteral("0") + suffix + QStringLiteral(".bmp");
-    }
-    return QStringLiteral("%1%2%3%4.bmp")
-        .arg(QLatin1String(set.name))
-        .arg(kind)
-        .arg(QLatin1Char(StateLetter(state)))
-        .arg(suffix);
+    const std::string_view suffix = side == kFaceSize ? "" : resfolder::LargeFaceSuffix;
+    return QString::fromStdString(
+        resfolder::FaceFileName(set.name, kind, StateLetter(state), suffix));
 }
 
 QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side) {
@@ -56,7 +46,7 @@ void WriteFaceSets(const std::string& folder) {
             };
             write(0, FaceState::Plain);
             for (FaceState state : {FaceState::Plain, FaceState::Selected, FaceState::Marked}) {
-                for (int kind = 1; kind <= 8; ++kind) {
+                for (int kind = 1; kind <= resfolder::KindCount; ++kind) {
                     write(kind, state);
                 }
             }

@@ -1,6 +1,6 @@
 #include "resources/MidiWriter.h"
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <algorithm>
 

@@ -1,13 +1,15 @@
 #pragma once
-// Media files of the resource folder are numbered with two digits: 01.wav, 02.mid, ...
+// The path of a numbered media file of the resource folder: 01.wav, 02.mid, ...
+
+#include "resfolder/ResourceFolder.h"
 
 #include <string>
+#include <string_view>
 
 namespace zandrel::resgen {
 
-inline std::string NumberedFile(const std::string& folder, int number, const char* extension) {
-    const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
-    return folder + "/" + digits + "." + extension;
+inline std::string NumberedFile(const std::string& folder, int number, std::string_view extension) {
+    return folder + "/" + resfolder::NumberedFileName(number, extension);
 }
 
 } // namespace zandrel::resgen

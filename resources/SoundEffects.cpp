@@ -327,8 +327,8 @@ SoundTrack SoundEffect(int number) {
 }
 
 void WriteSoundEffects(const std::string& folder) {
-    for (int number = 1; number <= kSoundEffectCount; ++number) {
-        WriteWav16(SoundEffect(number), NumberedFile(folder, number, "wav"));
+    for (int number = 1; number <= resfolder::SoundCount; ++number) {
+        WriteWav16(SoundEffect(number), NumberedFile(folder, number, resfolder::SoundExtension));
     }
 }
 

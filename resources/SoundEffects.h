@@ -10,8 +10,6 @@
 
 namespace zandrel::resgen {
 
-inline constexpr int kSoundEffectCount = 15;
-
 // Effect 1 to 15, finished: faded at both ends and at its final loudness.
 SoundTrack SoundEffect(int number);
 

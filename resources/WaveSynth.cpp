@@ -1,7 +1,7 @@
 #include "resources/WaveSynth.h"
 
 #include "resources/DeterministicRandom.h"
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,7 +26,6 @@ enum class Sound : std::uint8_t {
     TrickySwap,
     TrickyChange,
 };
-constexpr int SoundCount = 15;
 
 enum class Option : std::uint8_t { Sound, Music, Background, FastMovement };
 

@@ -1,6 +1,5 @@
 #include "rules/SavedGame.h"
 
-#include "rules/FileIO.h"
 #include "rules/Runs.h"
 
 #include <algorithm>
@@ -8,8 +7,10 @@
 
 namespace zandrel {
 
-void WriteSavedGame(const std::string& path, const GameState& record) {
-    WriteFileAtomically(path, &record, sizeof record);
+SavedGameBytes BytesOfSavedGame(const GameState& record) {
+    SavedGameBytes bytes;
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
 }
 
 bool IsPlayableRecord(const GameState& record) {
@@ -26,12 +27,13 @@ bool IsPlayableRecord(const GameState& record) {
     return codesValid && !BoardHasRun(record.Board) && CountMoves(record.Board, nullptr) > 0;
 }
 
-GameState ReadSavedGame(const std::string& path) {
-    const std::vector<unsigned char> bytes = ReadFilePrefix(path, sizeof(GameState));
+std::optional<GameState> SavedGameFromBytes(std::span<const unsigned char> bytes) {
     GameState record;
+    if (bytes.size() < sizeof record)
+        return std::nullopt;
     std::memcpy(&record, bytes.data(), sizeof record);
     if (!IsPlayableRecord(record))
-        throw FileError("\"" + path + "\" is not a saved game.");
+        return std::nullopt;
     return record;
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 // The saved-game file (.zdl): one GameState record of 88 bytes, no header.
+// Only bytes and records here; the window reads and writes the file.
 
 #include "rules/GameState.h"
 
-#include <string>
+#include <array>
+#include <optional>
+#include <span>
 
 namespace zandrel {
 
-// Writes the record whole; a failed write leaves the previous file as it was.
-void WriteSavedGame(const std::string& path, const GameState& record);
+using SavedGameBytes = std::array<unsigned char, GameStateSize>;
 
-// Reads the first 88 bytes of the file. A record that no normal game can
-// produce is refused ("\"<path>\" is not a saved game."), so a damaged or
-// foreign file never reaches the board.
-GameState ReadSavedGame(const std::string& path);
+// The record's bytes as the file holds them, padding included.
+SavedGameBytes BytesOfSavedGame(const GameState& record);
+
+// The record in the first 88 bytes, or nothing when there are fewer or the
+// record is one no normal game can produce, so a damaged or foreign file
+// never reaches the board.
+std::optional<GameState> SavedGameFromBytes(std::span<const unsigned char> bytes);
 
 // Whether a record is one a normal game between two turns can hold.
 bool IsPlayableRecord(const GameState& record);

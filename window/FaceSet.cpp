@@ -21,9 +21,8 @@ QPixmap KeyedPicture(const QImage& image) {
 
 QString FaceFilePath(const QString& resourceFolder, const QString& faceName, int kind,
                      char letter, const QString& suffix) {
-    if (letter == 0)
-        return resourceFolder + faceName + "0" + suffix + ".bmp";
-    return resourceFolder + faceName + QString::number(kind) + QChar(letter) + suffix + ".bmp";
+    return resourceFolder + QString::fromStdString(resfolder::FaceFileName(
+                                faceName.toStdString(), kind, letter, suffix.toStdString()));
 }
 
 namespace {
@@ -46,8 +45,8 @@ QPixmap ReadFacePicture(const QString& path) {
 std::vector<QString> FaceSetPaths(const QString& resourceFolder, const QString& faceName,
                                   const QString& suffix) {
     std::vector<QString> paths{FaceFilePath(resourceFolder, faceName, 0, 0, suffix)};
-    for (char letter : {'a', 'b', 'c'})
-        for (int kind = 1; kind <= 8; ++kind)
+    for (char letter : resfolder::FaceStateLetters)
+        for (int kind = 1; kind <= resfolder::KindCount; ++kind)
             paths.push_back(FaceFilePath(resourceFolder, faceName, kind, letter, suffix));
     return paths;
 }
@@ -56,7 +55,9 @@ std::vector<QString> FaceSetPaths(const QString& resourceFolder, const QString& 
 // they are an extra, so the plain faces serve instead without a word.
 std::vector<QPixmap> ReadLargeFaces(const QString& resourceFolder, const QString& faceName) {
     std::vector<QPixmap> pictures;
-    for (const QString& path : FaceSetPaths(resourceFolder, faceName, LargeFaceSuffix)) {
+    const QString large = QString::fromUtf8(resfolder::LargeFaceSuffix.data(),
+                                            resfolder::LargeFaceSuffix.size());
+    for (const QString& path : FaceSetPaths(resourceFolder, faceName, large)) {
         if (!QFileInfo(path).isFile())
             return {};
         QImageReader reader(path, "bmp");

@@ -2,6 +2,8 @@
 // A face set: the 25 pictures of the items, read from the resource folder.
 // Index = cell code: 0 empty, 1..8 the kinds, 9..16 highlighted, 17..24 marked.
 
+#include "resfolder/ResourceFolder.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -10,12 +12,11 @@
 
 namespace zandrel {
 
-constexpr int FacePictureCount = 25;
+constexpr int FacePictureCount = resfolder::FacePictureCount;
 constexpr int FacePictureSize = 30;
 // Optional faces drawn at twice the size, for screens of 1.5 or more device
-// pixels per pixel: the same names with this before ".bmp".
+// pixels per pixel: the same names with resfolder::LargeFaceSuffix.
 constexpr int LargeFacePictureSize = 60;
-inline constexpr char LargeFaceSuffix[] = "@2x";
 
 // The picture with every pixel of its bottom-left pixel's colour left out,
 // so the background shows through there.

@@ -1,26 +1,33 @@
 #include "window/KindNames.h"
 
+#include "resfolder/ResourceFolder.h"
+
+#include <vector>
+
 namespace zandrel {
 
 namespace {
 
 struct NamedSet {
-    const char* faceName;
+    QString faceName;
     KindNameTable kinds;
 };
 
-// Every set paints the same eight colours, kind 1 to 8: red, orange, yellow,
-// green, cyan, blue, pink, white.
-const std::array<NamedSet, 4> BuiltInSets = {{
-    {"Fancy",
-     {"red round gem", "orange emerald cut", "yellow triangle", "green lozenge", "cyan hexagon",
-      "blue classic jewel", "pink oval", "white pentagon"}},
-    {"Letter", {"A", "B", "C", "D", "E", "F", "G", "H"}},
-    {"Number", {"1", "2", "3", "4", "5", "6", "7", "8"}},
-    {"Shape",
-     {"red circle", "orange square", "yellow triangle", "green diamond", "cyan hexagon",
-      "blue star", "pink cross", "white heart"}},
-}};
+// The built-in sets' words, made into Qt text once.
+const std::vector<NamedSet>& BuiltInSets() {
+    static const std::vector<NamedSet> sets = [] {
+        std::vector<NamedSet> made;
+        for (const resfolder::BuiltInFaceSet& set : resfolder::BuiltInFaceSets()) {
+            NamedSet named{QString::fromUtf8(set.Name.data(), set.Name.size()), {}};
+            for (std::size_t kind = 0; kind < named.kinds.size(); ++kind)
+                named.kinds[kind] =
+                    QString::fromUtf8(set.KindNames[kind].data(), set.KindNames[kind].size());
+            made.push_back(std::move(named));
+        }
+        return made;
+    }();
+    return sets;
+}
 
 const KindNameTable UnknownSet = {"item 1", "item 2", "item 3", "item 4",
                                   "item 5", "item 6", "item 7", "item 8"};
@@ -28,8 +35,8 @@ const KindNameTable UnknownSet = {"item 1", "item 2", "item 3", "item 4",
 } // namespace
 
 const KindNameTable& KindNamesOf(const QString& faceName) {
-    for (const NamedSet& set : BuiltInSets)
-        if (faceName.compare(QLatin1String(set.faceName), Qt::CaseInsensitive) == 0)
+    for (const NamedSet& set : BuiltInSets())
+        if (faceName.compare(set.faceName, Qt::CaseInsensitive) == 0)
             return set.kinds;
     return UnknownSet;
 }

@@ -3,13 +3,15 @@
 // reader says them: the game knows its own faces and does not read them
 // from the resource folder.
 
+#include "resfolder/ResourceFolder.h"
+
 #include <QString>
 
 #include <array>
 
 namespace zandrel {
 
-constexpr int ItemKindCount = 8;
+constexpr int ItemKindCount = resfolder::KindCount;
 using KindNameTable = std::array<QString, ItemKindCount>;
 
 // The kind names of the named face set (its name compared without regard to

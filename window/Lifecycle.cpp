@@ -1,17 +1,20 @@
 // Everything that begins, ends, steps back, stores, restores or closes a
 // game, and the player's clicks on the board.
 
-#include "rules/BusyScope.h"
+#include "fileio/FileIO.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/HandlerGuard.h"
-#include "window/Readout.h"
+#include "rules/BusyScope.h"
 #include "rules/Roman.h"
 #include "rules/SavedGame.h"
+#include "window/Readout.h"
 #include "window/UFormMain.h"
 
 #include <QFile>
 #include <QLabel>
+
+#include <optional>
 
 namespace zandrel {
 
@@ -127,8 +130,11 @@ void TFormMain::ActLoadAccept(const QString& path) {
         return;
     SaveSettings();
     // The file is read and checked whole before anything of the running game changes.
-    const GameState record = ReadSavedGame(LocalPath(path));
-    game_.AdoptLoadedRecord(record);
+    const std::string file = LocalPath(path);
+    const std::optional<GameState> record = SavedGameFromBytes(ReadFilePrefix(file, GameStateSize));
+    if (!record)
+        throw FileError("\"" + file + "\" is not a saved game.");
+    game_.AdoptLoadedRecord(*record);
     if (IsOptionOn(Option::Background))
         ShowBackground();
     if (IsOptionOn(Option::Sound))
@@ -152,7 +158,8 @@ void TFormMain::ActSaveAsExecute() {
 }
 
 void TFormMain::ActSaveAsAccept(const QString& path) {
-    WriteSavedGame(LocalPath(path), game_.RecordForSave());
+    const SavedGameBytes bytes = BytesOfSavedGame(game_.RecordForSave());
+    WriteFileAtomically(LocalPath(path), bytes.data(), bytes.size());
     ShowStatus("Game Saved");
     LoadFileName = path;
 }

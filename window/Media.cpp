@@ -30,6 +30,9 @@ public:
 
 } // namespace
 
+// Each effect of the rules has its file in the resource folder.
+static_assert(static_cast<int>(Sound::TrickyChange) + 1 == resfolder::SoundCount);
+
 void TFormMain::PlaySnd(Sound sound, bool wait) {
     effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait);
     audioRest_.start();

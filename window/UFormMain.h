@@ -13,6 +13,7 @@
 #include "rules/Presentation.h"
 #include "dialogs/Settings.h"
 #include "platform/SoundEffects.h"
+#include "resfolder/ResourceFolder.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -45,7 +46,9 @@ struct GameFiles {
     QString SettingsFile;  // the shared Kestrum.ini
 
     // Face sets, sounds, music and pictures, with a trailing '/'.
-    QString ResourceFolder() const { return ResourceHome + "ZandrelRes/"; }
+    QString ResourceFolder() const {
+        return ResourceHome + QLatin1String(resfolder::FolderName) + '/';
+    }
 };
 
 class TFormMain : public QWidget, public Presentation {

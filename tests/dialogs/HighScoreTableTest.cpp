@@ -1,5 +1,5 @@
 #include "dialogs/HighScoreTable.h"
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 #include "tests/dialogs/TempFolder.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "platform/IniFile.h"
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 #include "tests/dialogs/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "dialogs/Settings.h"
 #include "dialogs/CommaText.h"
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 #include "tests/dialogs/TempFolder.h"
 
 #include <gtest/gtest.h>

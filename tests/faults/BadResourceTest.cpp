@@ -39,7 +39,7 @@ const Damage Damages[] = {
      "Fancy5a.bmp\" is not a valid bitmap"},
     {"CorruptWaves",
      [](const QString& folder) {
-         for (int i = 1; i <= SoundCount; ++i)
+         for (int i = 1; i <= resfolder::SoundCount; ++i)
              Scribble(folder + QString::asprintf("%02d.wav", i));
      },
      ""},

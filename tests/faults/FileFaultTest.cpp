@@ -4,11 +4,11 @@
 // game cut short while it is being read gives the game or an error, never
 // half a game.
 
-#include "rules/FileIO.h"
 #include "dialogs/HighScoreTable.h"
-#include "tests/faults/MountedFolder.h"
-#include "rules/SavedGame.h"
 #include "dialogs/Settings.h"
+#include "fileio/FileIO.h"
+#include "rules/SavedGame.h"
+#include "tests/faults/MountedFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -70,7 +71,10 @@ std::vector<GameFile> GameFiles() {
     settings.FaceIndex = 2;
     return {
         {"SavedGame", savedBefore,
-         [record](const fs::path& path) { WriteSavedGame(path.string(), record); }},
+         [record](const fs::path& path) {
+             const SavedGameBytes bytes = BytesOfSavedGame(record);
+             WriteFileAtomically(path.string(), bytes.data(), bytes.size());
+         }},
         {"HighScores", std::string(320, '\x55'),
          [table](const fs::path& path) {
              SaveHighScores(QString::fromStdString(path.string()), table);
@@ -156,9 +160,12 @@ TEST(SavedGameRead, CutShortWhileReadGivesTheGameOrAnError) {
     int refused = 0;
     for (int read = 0; read < 3000 || whole == 0 || refused == 0; ++read) {
         try {
-            const GameState got = ReadSavedGame(path.string());
-            ASSERT_EQ(std::memcmp(&got, &record, sizeof got), 0) << "half a game was read";
-            ++whole;
+            const std::optional<GameState> got =
+                SavedGameFromBytes(ReadFilePrefix(path.string(), GameStateSize));
+            if (got) {
+                ASSERT_EQ(std::memcmp(&*got, &record, sizeof record), 0) << "half a game was read";
+            }
+            ++(got ? whole : refused);
         } catch (const FileError&) {
             ++refused;
         }

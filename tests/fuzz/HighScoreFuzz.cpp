@@ -2,7 +2,7 @@
 // incomplete one are taken, the places below keep what they held, and what
 // was read can be shown, ranked and written back unchanged.
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "dialogs/HighScoreTable.h"
 #include "dialogs/UDlgHighScores.h"

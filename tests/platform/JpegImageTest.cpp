@@ -1,5 +1,5 @@
 #include "platform/JpegImage.h"
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 #include "tests/platform/JpegFixtures.h"
 
 #include <QColor>

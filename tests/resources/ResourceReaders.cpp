@@ -1,6 +1,6 @@
 #include "tests/resources/ResourceReaders.h"
 
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <algorithm>
 #include <map>

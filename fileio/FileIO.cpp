@@ -1,4 +1,4 @@
-#include "rules/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <cerrno>
 #include <cstring>
