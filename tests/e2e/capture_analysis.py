@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the capture test's piece, and checks a capture of the game's sound.
+
+write-piece FILE: a MIDI file of two seconds, an organ chord held to the end.
+check CAPTURE EXIT_WAV MUSIC_SECONDS: the capture is 16-bit stereo at
+44.1 kHz; fails when a sample is at full scale, when the exit sound is not
+there whole at its end, or when the MUSIC_SECONDS before it hold a silence
+longer than 20 ms.
+"""
+import array
+import struct
+import sys
+import wave
+
+RATE = 44100
+
+
+def write_piece(path):
+    ticks = 480  # a quarter note; 120 beats a minute: two seconds are 4 quarters
+    events = bytes([0x00, 0xC0, 19])  # church organ
+    chord = (48, 55, 60, 64)
+    for key in chord:
+        events += bytes([0x00, 0x90, key, 90])
+    length = 4 * ticks
+    events += bytes([0x8F, 0x00, 0x80, chord[0], 0])  # delta 1920 as 0x8F 0x00
+    for key in chord[1:]:
+        events += bytes([0x00, 0x80, key, 0])
+    events += bytes([0x00, 0xFF, 0x2F, 0x00])
+    assert length == 0x0F << 7
+    header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, ticks)
+    with open(path, "wb") as out:
+        out.write(header + b"MTrk" + struct.pack(">I", len(events)) + events)
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def check(capture_path, exit_path, music_seconds):
+    samples = array.array("h")
+    with open(capture_path, "rb") as capture:
+        samples.frombytes(capture.read())
+    if sys.byteorder != "little":
+        samples.byteswap()
+    frames = len(samples) // 2
+    if frames < RATE:
+        fail(f"the capture holds only {frames} frames")
+    loudest = max(max(samples), -min(samples))
+    if loudest >= 32767:
+        fail(f"samples at full scale ({loudest})")
+
+    with wave.open(exit_path) as exit_wave:
+        assert exit_wave.getnchannels() == 1 and exit_wave.getframerate() == RATE
+        exit_sound = array.array("h", exit_wave.readframes(exit_wave.getnframes()))
+    # Alone after the close, the exit sound is in the capture sample for
+    # sample, on both channels; its first block may still hold the music.
+    stereo = array.array("h", [value for value in exit_sound for _ in (0, 1)])
+    probe_from = len(exit_sound) // 2
+    probe = stereo[2 * probe_from:2 * probe_from + 512].tobytes()
+    found = samples.tobytes().find(probe)
+    if found < 0:
+        fail("the exit sound is not in the capture")
+    start = found // 4 - probe_from
+    settle = 2048
+    heard = samples[2 * (start + settle):2 * (start + len(exit_sound))]
+    if heard != stereo[2 * settle:]:
+        fail(f"the exit sound is cut short: {len(heard) // 2} of "
+             f"{len(exit_sound) - settle} frames after its start")
+
+    # The level's music before the close: no silence longer than 20 ms.
+    window = RATE // 50
+    first = max(0, start - int(music_seconds * RATE))
+    quiet_run = 0
+    for frame in range(first, start, window // 4):
+        block = samples[2 * frame:2 * (frame + window // 4)]
+        if max(max(block), -min(block)) < 100:
+            quiet_run += window // 4
+            if quiet_run > window:
+                fail(f"a silence of more than 20 ms {(start - frame) / RATE:.2f} s "
+                     "before the close")
+        else:
+            quiet_run = 0
+    print(f"loudest sample {loudest}, exit sound of {len(exit_sound)} frames whole, "
+          f"{music_seconds} s of music without a hole")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "write-piece":
+        write_piece(sys.argv[2])
+    else:
+        check(sys.argv[2], sys.argv[3], float(sys.argv[4]))
