@@ -15,3 +15,6 @@ for script in bench/window/startup.sh bench/window/level.sh bench/window/drawing
     echo "== $(basename "$script" .sh)"
     bash "$script" "$build"
 done
+
+echo "== sound capture (40 s of a level whose piece repeats every 2 s under effects: no full scale, no hole at the seams, the exit sound whole)"
+bash tests/e2e/sound_capture.sh "$bin" 40
