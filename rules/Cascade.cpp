@@ -32,10 +32,10 @@ void AddRunFrom(const TBoard& board, int start, CellOf cellOf, std::vector<std::
 
 } // namespace
 
-void Game::PerformSwap() {
-    Effect(Sound::Swap);
-    std::swap(At(State.Board, Sel[0]), At(State.Board, Sel[1]));
-    view_.SyncBoardView();
+void Game::PerformSwap(TPoint first, TPoint second) {
+    view_->PlaySnd(Sound::Swap, false);
+    std::swap(At(state_.Board, first), At(state_.Board, second));
+    ShowBoard();
 }
 
 void Game::ResolveRuns() {
@@ -45,23 +45,23 @@ void Game::ResolveRuns() {
         DropContainedRuns(runs);
         MarkRuns(runs);
         const std::uint8_t n = ClearMarked();
-        State.Disposed = static_cast<std::int32_t>(static_cast<std::uint32_t>(State.Disposed) + n);
-        State.Score = static_cast<std::int32_t>(static_cast<std::uint32_t>(State.Score) +
-                                                n * static_cast<std::uint32_t>(State.Level) * 10u);
-        view_.UpdateControls();
-        view_.ShowGrade(n);
-        view_.Pause(view_.TimerInterval() / 2);
+        state_.Disposed = static_cast<std::int32_t>(static_cast<std::uint32_t>(state_.Disposed) + n);
+        state_.Score = static_cast<std::int32_t>(static_cast<std::uint32_t>(state_.Score) +
+                                                n * static_cast<std::uint32_t>(state_.Level) * 10u);
+        view_->UpdateControls();
+        view_->ShowGrade(n);
+        view_->Pause(PauseLength::Half);
         CollapseColumns();
-    } while (BoardHasRun(State.Board));
+    } while (BoardHasRun(state_.Board));
 }
 
 void Game::CollectRuns(std::vector<std::string>& runs) const {
     for (int r = 1; r <= BoardSide - 2; ++r)
         for (int c = 1; c <= BoardSide; ++c)
-            AddRunFrom(State.Board, r, [c](int k) { return TPoint{c, k}; }, runs);
+            AddRunFrom(state_.Board, r, [c](int k) { return TPoint{c, k}; }, runs);
     for (int r = 1; r <= BoardSide; ++r)
         for (int c = 1; c <= BoardSide - 2; ++c)
-            AddRunFrom(State.Board, c, [r](int k) { return TPoint{k, r}; }, runs);
+            AddRunFrom(state_.Board, c, [r](int k) { return TPoint{k, r}; }, runs);
 }
 
 void Game::DropContainedRuns(std::vector<std::string>& runs) {
@@ -82,13 +82,13 @@ void Game::MarkRuns(std::vector<std::string>& runs) {
         for (std::size_t pos = 0; pos + 1 < entry.size(); pos += 3) {
             const int row = entry[pos] - '0';
             const int column = entry[pos + 1] - '0';
-            std::uint8_t& cell = At(State.Board, row, column);
+            std::uint8_t& cell = At(state_.Board, row, column);
             if (cell <= HighlightOffset) {
                 cell = static_cast<std::uint8_t>(cell + MarkOffset);
-                view_.ShowCell(row, column, cell);
+                Show(row, column, cell);
             }
         }
-        view_.Pause(view_.TimerInterval() / 4);
+        view_->Pause(PauseLength::Quarter);
     }
     runs.clear();
 }
@@ -97,11 +97,11 @@ std::uint8_t Game::ClearMarked() {
     std::uint8_t n = 0;
     for (int row = 1; row <= BoardSide; ++row)
         for (int column = 1; column <= BoardSide; ++column) {
-            std::uint8_t& cell = At(State.Board, row, column);
+            std::uint8_t& cell = At(state_.Board, row, column);
             if (cell > HighlightOffset) {
-                Effect(Sound::Vanish);
+                view_->PlaySnd(Sound::Vanish, false);
                 cell = 0;
-                view_.ShowCell(row, column, 0);
+                Show(row, column, 0);
                 ++n;
             }
         }
@@ -109,16 +109,16 @@ std::uint8_t Game::ClearMarked() {
 }
 
 void Game::CollapseColumns() {
-    Effect(Sound::Fall);
+    view_->PlaySnd(Sound::Fall, false);
     for (int r = BoardSide; r >= 1; --r)
         for (int c = 1; c <= BoardSide; ++c)
-            while (At(State.Board, r, c) == 0)
+            while (At(state_.Board, r, c) == 0)
                 for (int k = r; k >= 1; --k) {
                     if (k > 1)
-                        At(State.Board, k, c) = At(State.Board, k - 1, c);
+                        At(state_.Board, k, c) = At(state_.Board, k - 1, c);
                     else
                         FillCell(1, static_cast<std::uint8_t>(c));
-                    view_.ShowCell(k, c, At(State.Board, k, c));
+                    Show(k, c, At(state_.Board, k, c));
                 }
 }
 

@@ -8,36 +8,36 @@
 namespace zandrel {
 
 void Game::ResetHintMarks() {
-    const bool allMarked = std::all_of(Possibilities.begin(), Possibilities.end(),
+    const bool allMarked = std::all_of(possibilities_.begin(), possibilities_.end(),
                                        [](const std::string& e) { return e.starts_with('*'); });
     if (!allMarked)
         return;
-    for (std::string& entry : Possibilities)
+    for (std::string& entry : possibilities_)
         entry.erase(0, 1);
 }
 
 void Game::ShowHint() {
-    if (Possibilities.empty())
+    if (possibilities_.empty())
         return;
     ResetHintMarks();
     // Three hints a level: once they are used up the counter stays at 0 and
     // the player is told so instead of getting a free fourth hint.
-    if (State.HintsLeft == 0) {
-        view_.ShowStatus("No hints left in this level");
+    if (state_.HintsLeft == 0) {
+        view_->ShowStatus("No hints left in this level");
         return;
     }
-    --State.HintsLeft;
+    --state_.HintsLeft;
 
     std::size_t i = 0;
     do {
-        i = Random.RandomBelow(static_cast<std::uint32_t>(Possibilities.size()));
-    } while (Possibilities[i].starts_with('*'));
+        i = random_.RandomBelow(static_cast<std::uint32_t>(possibilities_.size()));
+    } while (possibilities_[i].starts_with('*'));
 
-    const Move move = ParseMove(Possibilities[i]);
-    view_.ShowMessage("Hint\r\rMove item at row " + std::to_string(move.Row) + " column " +
+    const Move move = ParseMove(possibilities_[i]);
+    view_->ShowMessage("Hint\r\rMove item at row " + std::to_string(move.Row) + " column " +
                       std::to_string(move.Column) + " to " + move.Direction + ".");
-    Possibilities[i].insert(0, 1, '*');
-    view_.UpdateControls();
+    possibilities_[i].insert(0, 1, '*');
+    view_->UpdateControls();
 }
 
 Move ParseMove(const std::string& entry) {

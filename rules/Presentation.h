@@ -1,7 +1,8 @@
 #pragma once
-// Everything the board rules need from the screen and the speakers. The main
-// window implements it; tests implement it as a recorder, so the order of
-// marks, draws, sounds and pauses is checked exactly and without waiting.
+// Everything the rules show and play: output only, the rules never ask it
+// anything. The main window implements it; tests implement it as a recorder,
+// so the order of marks, draws, sounds and pauses is checked exactly and
+// without waiting.
 
 #include <cstdint>
 #include <string>
@@ -27,20 +28,21 @@ enum class Sound : std::uint8_t {
     TrickyChange,
 };
 
-enum class Option : std::uint8_t { Sound, Music, Background, FastMovement };
+// An animation pause as a part of the status timer's interval, the time base
+// the player sets with the game's speed.
+enum class PauseLength : std::uint8_t { Half = 2, Quarter = 4, Tenth = 10 };
 
 class Presentation {
 public:
     virtual ~Presentation() = default;
 
-    // Board view. ShowCell draws one cell, records the code as the cell's
-    // shown code and has it on the screen before it returns (it lets pending
-    // events run). ShownCode is that recorded code, -1 when nothing valid is shown.
+    // Board view. ShowCell draws one cell and has it on the screen before it
+    // returns (it lets pending events run).
     virtual void ShowCell(int row, int column, std::uint8_t code) = 0;
-    virtual int ShownCode(int row, int column) const = 0;
-    virtual void SyncBoardView() = 0;
-    virtual void ClearBoardView() = 0;
     virtual void SetBoardEnabled(bool enabled) = 0;
+    // The board was emptied: what surrounds it goes too (the background
+    // picture, the level and score displays, the music).
+    virtual void ClearBoardView() = 0;
 
     // Controls and status line.
     virtual void UpdateControls() = 0;
@@ -51,21 +53,26 @@ public:
     // A plain notice: application title, OK, no icon; returns when dismissed.
     virtual void ShowMessage(const std::string& text) = 0;
 
-    // Options, sounds and media.
-    virtual bool IsOptionOn(Option option) const = 0;
+    // Sounds and media, each as far as the player's options allow.
     virtual void PlaySnd(Sound sound, bool wait) = 0;
+    virtual void Beep() = 0;
     virtual void ShowBackground() = 0;
     virtual void PlayMusic() = 0;
+    virtual void StopMusic() = 0;
 
-    // Time: the status timer's interval is the base of every animation pause;
-    // a pause blocks input; ProcessMessages lets pending events run.
-    virtual int TimerInterval() const = 0;
-    virtual void Pause(int milliseconds) = 0;
+    // Time: a pause blocks input; ProcessMessages lets pending events run.
+    virtual void Pause(PauseLength length) = 0;
     virtual void ProcessMessages() = 0;
 
-    // The ends of a turn that belong to the game's lifecycle.
-    virtual void CompleteLevel() = 0;
-    virtual void EndGame() = 0;
+    // The game's milestones. A level's report is read with "Congratulation"
+    // held on the status line; a new level's board takes the keyboard; a
+    // game that ended on no move or given up shows "GAME OVER" there; at the
+    // end of a game the high scores are shown, after asking for a name when
+    // the game may enter them.
+    virtual void ShowLevelReport(const std::string& report) = 0;
+    virtual void LevelStarted() = 0;
+    virtual void ShowGameOver() = 0;
+    virtual void ShowHighScores(bool offerEntry) = 0;
 };
 
 } // namespace zandrel

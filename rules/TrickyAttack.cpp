@@ -9,7 +9,7 @@
 namespace zandrel {
 
 void Game::TrickyAttack() {
-    switch (Random.RandomBelow(3)) {
+    switch (random_.RandomBelow(3)) {
     case 1:
         TrickyChange();
         break;
@@ -22,67 +22,67 @@ void Game::TrickyAttack() {
 }
 
 bool Game::KindFits(int row, int column, std::uint8_t kind) {
-    std::uint8_t& cell = At(State.Board, row, column);
+    std::uint8_t& cell = At(state_.Board, row, column);
     const std::uint8_t kept = cell;
     cell = kind;
-    const bool fits = !IsInRun(State.Board, {column, row});
+    const bool fits = !IsInRun(state_.Board, {column, row});
     cell = kept;
     return fits;
 }
 
 void Game::TrickyChange() {
-    Effect(Sound::TrickyChange);
+    view_->PlaySnd(Sound::TrickyChange, false);
     do {
-        for (int pick = 0; pick < State.TrickyCount; ++pick) {
-            view_.ShowStatus("Tricky Change");
-            view_.ProcessMessages();
-            const int row = static_cast<int>(Random.RandomBelow(8)) + 1;
-            const int column = static_cast<int>(Random.RandomBelow(8)) + 1;
-            std::uint8_t& cell = At(State.Board, row, column);
+        for (int pick = 0; pick < state_.TrickyCount; ++pick) {
+            view_->ShowStatus("Tricky Change");
+            view_->ProcessMessages();
+            const int row = static_cast<int>(random_.RandomBelow(8)) + 1;
+            const int column = static_cast<int>(random_.RandomBelow(8)) + 1;
+            std::uint8_t& cell = At(state_.Board, row, column);
             cell = static_cast<std::uint8_t>(cell + HighlightOffset);
-            view_.ShowCell(row, column, cell);
+            Show(row, column, cell);
         }
-        view_.ProcessMessages();
-        view_.Pause(view_.TimerInterval() / 2);
+        view_->ProcessMessages();
+        view_->Pause(PauseLength::Half);
 
         for (std::uint8_t row = 1; row <= BoardSide; ++row)
             for (std::uint8_t column = 1; column <= BoardSide; ++column) {
-                const std::uint8_t remembered = At(State.Board, row, column);
+                const std::uint8_t remembered = At(state_.Board, row, column);
                 if (remembered <= HighlightOffset)
                     continue;
                 const auto oldKind = static_cast<std::uint8_t>(remembered - HighlightOffset);
                 // With fewer kinds than a normal game has by now (a loaded
                 // game), the old kind may be the only one that fits.
                 bool otherKindFits = false;
-                for (std::uint8_t kind = 1; kind <= State.ItemKinds && !otherKindFits; ++kind)
+                for (std::uint8_t kind = 1; kind <= state_.ItemKinds && !otherKindFits; ++kind)
                     otherKindFits = kind != oldKind && KindFits(row, column, kind);
                 do {
                     FillCell(row, column);
-                } while (otherKindFits && At(State.Board, row, column) == oldKind);
-                view_.ShowCell(row, column, At(State.Board, row, column));
+                } while (otherKindFits && At(state_.Board, row, column) == oldKind);
+                Show(row, column, At(state_.Board, row, column));
             }
-        view_.ProcessMessages();
-        view_.Pause(view_.TimerInterval() / 2);
+        view_->ProcessMessages();
+        view_->Pause(PauseLength::Half);
     } while (FindMoves(true) == 0);
-    view_.ShowStatus("Gotcha!");
+    view_->ShowStatus("Gotcha!");
 }
 
 void Game::TrickySwap() {
     std::string doneSwaps;
-    for (int swap = 0; swap < State.TrickyCount; ++swap) {
-        view_.ShowStatus("Tricky Swap");
-        Effect(Sound::TrickySwap);
+    for (int swap = 0; swap < state_.TrickyCount; ++swap) {
+        view_->ShowStatus("Tricky Swap");
+        view_->PlaySnd(Sound::TrickySwap, false);
         TPoint p1;
         TPoint p2;
         for (bool accepted = false; !accepted;) {
-            TBoard scratch = State.Board;
+            TBoard scratch = state_.Board;
             do {
-                const int row = static_cast<int>(Random.RandomBelow(8)) + 1;
-                const int column = static_cast<int>(Random.RandomBelow(8)) + 1;
+                const int row = static_cast<int>(random_.RandomBelow(8)) + 1;
+                const int column = static_cast<int>(random_.RandomBelow(8)) + 1;
                 p1 = {column, row};
                 do {
                     p2 = p1;
-                    switch (Random.RandomBelow(4)) {
+                    switch (random_.RandomBelow(4)) {
                     case 0:
                         --p2.Y;
                         break;
@@ -104,29 +104,29 @@ void Game::TrickySwap() {
                                     std::to_string(p2.Y) + std::to_string(p2.X) + ';';
             if (doneSwaps.find(key) != std::string::npos)
                 continue;
-            view_.ProcessMessages(); // as every search for moves does
+            view_->ProcessMessages(); // as every search for moves does
             accepted = CountMoves(scratch, nullptr) != 0;
             if (accepted)
                 doneSwaps += key;
         }
 
-        std::uint8_t& cell1 = At(State.Board, p1);
-        std::uint8_t& cell2 = At(State.Board, p2);
+        std::uint8_t& cell1 = At(state_.Board, p1);
+        std::uint8_t& cell2 = At(state_.Board, p2);
         cell1 = static_cast<std::uint8_t>(cell1 + MarkOffset);
-        view_.ShowCell(p1.Y, p1.X, cell1);
+        Show(p1.Y, p1.X, cell1);
         cell2 = static_cast<std::uint8_t>(cell2 + MarkOffset);
-        view_.ShowCell(p2.Y, p2.X, cell2);
-        view_.ProcessMessages();
-        view_.Pause(view_.TimerInterval() / 10);
+        Show(p2.Y, p2.X, cell2);
+        view_->ProcessMessages();
+        view_->Pause(PauseLength::Tenth);
 
         const std::uint8_t code1 = cell1;
         cell1 = static_cast<std::uint8_t>(cell2 - MarkOffset);
         cell2 = static_cast<std::uint8_t>(code1 - MarkOffset);
-        view_.ShowCell(p1.Y, p1.X, cell1);
-        view_.ShowCell(p2.Y, p2.X, cell2);
+        Show(p1.Y, p1.X, cell1);
+        Show(p2.Y, p2.X, cell2);
     }
     FindMoves(true);
-    view_.ShowStatus("Ha ha ha!");
+    view_->ShowStatus("Ha ha ha!");
 }
 
 } // namespace zandrel

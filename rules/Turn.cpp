@@ -17,64 +17,63 @@ bool Adjacent(TPoint a, TPoint b) {
 } // namespace
 
 void Game::GameItemClick(int row, int column) {
-    if (Busy)
+    if (busy_)
         return;
-    BusyScope busy(Busy);
+    BusyScope busy(busy_);
 
-    const int tag = view_.ShownCode(row, column);
+    const int tag = ShownCode(row, column);
     const int toggled = tag > HighlightOffset ? tag - HighlightOffset : tag + HighlightOffset;
-    view_.ShowCell(row, column, static_cast<std::uint8_t>(toggled));
+    Show(row, column, static_cast<std::uint8_t>(toggled));
 
-    if (view_.ShownCode(row, column) <= HighlightOffset) {
-        Effect(Sound::Deselect);
-        --SelCount;
+    if (ShownCode(row, column) <= HighlightOffset) {
+        view_->PlaySnd(Sound::Deselect, false);
+        --selCount_;
         return;
     }
-    Effect(Sound::Select);
-    ++SelCount;
-    view_.UpdateControls();
-    if (SelCount < 1 || SelCount > 2)
+    view_->PlaySnd(Sound::Select, false);
+    ++selCount_;
+    view_->UpdateControls();
+    if (selCount_ < 1 || selCount_ > 2)
         return;
-    Sel[SelCount - 1] = {column, row};
-    if (SelCount != 2)
+    sel_[selCount_ - 1] = {column, row};
+    if (selCount_ != 2)
         return;
 
     const auto unhighlightClicked = [&] {
-        view_.ShowCell(row, column,
-                       static_cast<std::uint8_t>(view_.ShownCode(row, column) - HighlightOffset));
+        Show(row, column, static_cast<std::uint8_t>(ShownCode(row, column) - HighlightOffset));
     };
-    if (!Adjacent(Sel[0], Sel[1])) {
-        Effect(Sound::NotAdjacent);
-        --SelCount;
-        view_.ShowGrade(1);
+    if (!Adjacent(sel_[0], sel_[1])) {
+        view_->PlaySnd(Sound::NotAdjacent, false);
+        --selCount_;
+        view_->ShowGrade(1);
         unhighlightClicked();
-    } else if (SwapMakesRun(State.Board, Sel[0], Sel[1])) {
+    } else if (SwapMakesRun(state_.Board, sel_[0], sel_[1])) {
         PlayAcceptedSwap();
     } else {
-        Effect(Sound::NoRow);
-        --SelCount;
-        view_.ShowGrade(2);
+        view_->PlaySnd(Sound::NoRow, false);
+        --selCount_;
+        view_->ShowGrade(2);
         unhighlightClicked();
     }
 }
 
 void Game::PlayAcceptedSwap() {
-    UndoState = State;
-    State.Seed = static_cast<std::uint16_t>(State.Seed + 100);
-    Random.Reseed(State.Seed);
-    PerformSwap();
+    undoState_ = state_;
+    state_.Seed = static_cast<std::uint16_t>(state_.Seed + 100);
+    random_.Reseed(state_.Seed);
+    PerformSwap(sel_[0], sel_[1]);
     ResolveRuns();
-    SelCount = 0;
-    SetGauge(static_cast<std::uint8_t>(GaugeProgress + 1));
-    if (GaugeProgress < GaugeMax) {
+    selCount_ = 0;
+    SetGauge(static_cast<std::uint8_t>(gaugeProgress_ + 1));
+    if (gaugeProgress_ < GaugeMax) {
         FindMoves(true);
-        CanUndo = true;
-        if (Possibilities.empty())
-            view_.EndGame();
-        else if (State.TrickyCount > 0)
+        canUndo_ = true;
+        if (possibilities_.empty())
+            EndGame(GameEnd::NoMove);
+        else if (state_.TrickyCount > 0)
             TrickyAttack();
     } else {
-        view_.CompleteLevel();
+        CompleteLevel();
     }
 }
 

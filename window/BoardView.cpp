@@ -1,6 +1,7 @@
-// The board view: 64 cell images that each remember the code they show, so
-// a redraw touches only the cells that changed.
+// The board view: 64 cell images, each drawn with the code the rules give it
+// and remembering it for the keyboard and a screen reader.
 
+#include "dialogs/UDlgFace.h"
 #include "window/CellSpeech.h"
 #include "window/FaceSet.h"
 #include "window/Readout.h"
@@ -28,30 +29,12 @@ void TFormMain::ShowCell(int row, int column, std::uint8_t code) {
     ProcessMessages();
 }
 
-int TFormMain::ShownCode(int row, int column) const { return FindCellImage(row, column)->Tag(); }
-
-void TFormMain::SyncBoardView() {
-    for (int row = 1; row <= BoardSide; ++row)
-        for (int column = 1; column <= BoardSide; ++column) {
-            const std::uint8_t code = At(game_.State.Board, row, column);
-            if (FindCellImage(row, column)->Tag() != code)
-                ShowCell(row, column, code);
-        }
-}
-
-void TFormMain::RedrawBoard() {
-    for (CellImage* cell : cells_)
-        cell->SetTag(-1);
-    SyncBoardView();
-}
+void TFormMain::RedrawBoard() { game_.Redraw(); }
 
 void TFormMain::ClearBoardView() {
     ImgGame_->hide();
-    game_.State.Board.fill(0);
-    SyncBoardView();
     ShowReadout(txtLevel_, LevelTitle, {});
     ShowReadout(txtScore_, ScoreTitle, {});
-    game_.SetGauge(0);
     StopMusic();
 }
 
@@ -61,6 +44,18 @@ void TFormMain::LoadFace(const QString& faceName) {
     // All 25 pictures or none: the old face set stays when one file fails.
     ilItem = LoadFaceSet(files_.ResourceFolder(), faceName, devicePixelRatioF());
     kindNames_ = &KindNamesOf(faceName);
+}
+
+void TFormMain::ActFaceExecute() {
+    game_.RunCommand([this] {
+        const FaceChoice choice = ChooseFace(FaceNames, FaceIndex, this);
+        FaceIndex = choice.KeptIndex;
+        if (!choice.LoadNeeded)
+            return;
+        LoadFace(FaceNames.At(choice.Index));
+        FaceIndex = choice.Index;
+        RedrawBoard();
+    });
 }
 
 } // namespace zandrel

@@ -1,11 +1,12 @@
-// Everything that begins, ends, steps back, stores, restores or closes a
-// game, and the player's clicks on the board.
+// The window's side of a game's life: the questions before a new game, a
+// load or giving up, the level's report and the game's end as the window
+// shows them, the saved-game file, the close question, and the player's
+// clicks on the board.
 
 #include "fileio/FileIO.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/HandlerGuard.h"
-#include "platform/SystemBeep.h"
-#include "rules/BusyScope.h"
 #include "rules/Roman.h"
 #include "rules/SavedGame.h"
 #include "window/Readout.h"
@@ -27,92 +28,52 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 } // namespace
 
-void TFormMain::RunGameCommand(const std::function<void()>& command) {
-    if (game_.Busy)
-        return;
-    // Board clicks and other game commands wait until this one is over.
-    BusyScope scope(game_.Busy);
-    command();
-}
-
 void TFormMain::GameItem11Click(CellImage* cell) { game_.GameItemClick(cell->Row(), cell->Column()); }
 
 void TFormMain::ActStartExecute() {
-    RunGameCommand([this] {
+    game_.RunCommand([this] {
         if (PnlScreen_->isEnabled() &&
             platform::AskYesNo("Are you sure to start new game?", "Confirm",
                                platform::Icon::Information, platform::Button::No) !=
                 platform::Button::Yes)
             return;
         SaveSettings();
-        game_.SetNewGameValues();
-        ClearBoardView();
-        if (IsOptionOn(Option::Sound))
-            PlaySnd(Sound::NewGame, true);
-        game_.StartLevel();
-        boardCursor_->TakeFocus();
+        game_.NewGame();
     });
 }
 
-void TFormMain::CompleteLevel() {
-    if (IsOptionOn(Option::Sound))
-        PlaySnd(Sound::LevelDone, false);
-    ClearBoardView();
-    const auto average = static_cast<std::uint16_t>(game_.State.Disposed / GaugeMax);
+void TFormMain::ShowLevelReport(const std::string& report) {
     ShowStatus("Congratulation");
+    // "Congratulation" stays while the report is read.
     Timer1.stop();
-    ShowMessage("Level " + IntToRoman(game_.State.Level) + " is completed.\r\rItem disposed: " +
-                std::to_string(game_.State.Disposed) + "\rAverage: " + std::to_string(average));
-    if (game_.State.Level != LastLevel) {
-        game_.StartLevel();
-        boardCursor_->TakeFocus();
-        return;
-    }
-    game_.Playing = false;
-    UpdateControls();
-    ShowStatus("Game Over");
-    if (IsOptionOn(Option::Sound))
-        platform::SystemBeep();
-    ShowMessage("Game Over\r\rCongratulation! You just finished the last level of this game.");
-    OfferHighScore();
-    ShowHighScoreList();
+    ShowMessage(report);
 }
 
-void TFormMain::EndGame() {
-    game_.Playing = false;
+void TFormMain::LevelStarted() { boardCursor_->TakeFocus(); }
+
+void TFormMain::ShowGameOver() {
     ShowReadout(txtStatus_, StatusTitle, QStringLiteral("GAME OVER"), Announce::Always);
-    if (IsOptionOn(Option::Sound))
-        PlaySnd(Sound::GameOver, false);
-    if (IsOptionOn(Option::Music))
-        StopMusic();
-    ShowMessage(game_.Possibilities.empty() ? "Game Over\r\rNo more possible move."
-                                            : "Game Over\r\rGame stop by user.");
-    if (game_.State.Level > 1)
-        OfferHighScore();
-    ShowHighScoreList();
-    ClearBoardView();
-    UpdateControls();
 }
 
 void TFormMain::ActSuicideExecute() {
-    RunGameCommand([this] {
+    game_.RunCommand([this] {
         if (platform::AskYesNo("Are you sure to suicide and stop the game?", "Suicide",
                                platform::Icon::Question,
                                platform::Button::No) == platform::Button::Yes)
-            EndGame();
+            game_.GiveUp();
     });
 }
 
 void TFormMain::ActUndoExecute() {
-    RunGameCommand([this] { game_.Undo(); });
+    game_.RunCommand([this] { game_.Undo(); });
 }
 
 void TFormMain::ActHintExecute() {
-    RunGameCommand([this] { game_.ShowHint(); });
+    game_.RunCommand([this] { game_.ShowHint(); });
 }
 
 void TFormMain::ActLoadExecute() {
-    RunGameCommand([this] {
+    game_.RunCommand([this] {
         const auto path =
             platform::AskOpenFileName(this, {"Load Game", ZdlFilter, ZdlExtension, LoadFileName});
         if (!path)
@@ -134,7 +95,7 @@ void TFormMain::ActLoadAccept(const QString& path) {
     const std::optional<GameState> record = SavedGameFromBytes(ReadFilePrefix(file, GameStateSize));
     if (!record)
         throw FileError("\"" + file + "\" is not a saved game.");
-    game_.AdoptLoadedRecord(*record);
+    game_.Load(*record);
     if (IsOptionOn(Option::Background))
         ShowBackground();
     if (IsOptionOn(Option::Sound))
@@ -147,7 +108,7 @@ void TFormMain::ActLoadAccept(const QString& path) {
 }
 
 void TFormMain::ActSaveAsExecute() {
-    RunGameCommand([this] {
+    game_.RunCommand([this] {
         const auto path = platform::AskSaveFileName(
             this, {"Save Game As", ZdlFilter, ZdlExtension, SaveFileName});
         if (!path)
@@ -165,7 +126,7 @@ void TFormMain::ActSaveAsAccept(const QString& path) {
 }
 
 bool TFormMain::FormCloseQuery() {
-    if (!game_.Playing)
+    if (!game_.Playing())
         return true;
     return platform::AskYesNo("Are you sure to quit?", "Confirm", platform::Icon::Information,
                               platform::Button::Yes) == platform::Button::Yes;

@@ -6,6 +6,7 @@
 #include "platform/JpegImage.h"
 #include "platform/MediaLists.h"
 #include "platform/PictureFit.h"
+#include "platform/SystemBeep.h"
 #include "window/UFormMain.h"
 
 #include <QApplication>
@@ -34,14 +35,21 @@ public:
 static_assert(static_cast<int>(Sound::TrickyChange) + 1 == resfolder::SoundCount);
 
 void TFormMain::PlaySnd(Sound sound, bool wait) {
+    if (!IsOptionOn(Option::Sound))
+        return;
     effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait);
     audioRest_.start();
 }
 
+void TFormMain::Beep() {
+    if (IsOptionOn(Option::Sound))
+        platform::SystemBeep();
+}
+
 void TFormMain::ShowBackground() {
-    if (!game_.Playing)
+    if (!game_.Playing() || !IsOptionOn(Option::Background))
         return;
-    const QString path = platform::FileForLevel(BackgroundFiles, game_.State.Level);
+    const QString path = platform::FileForLevel(BackgroundFiles, game_.State().Level);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         ImgGame_->hide();
         return;
@@ -58,13 +66,13 @@ void TFormMain::ShowBackground() {
 }
 
 void TFormMain::PlayMusic() {
-    if (!IsOptionOn(Option::Sound))
+    if (!IsOptionOn(Option::Sound) || !IsOptionOn(Option::Music))
         return;
-    const QString path = platform::FileForLevel(MusicFiles, game_.State.Level);
+    const QString path = platform::FileForLevel(MusicFiles, game_.State().Level);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     WaitCursor hourglass;
-    music_.SetRepeating(game_.GaugeProgress < GaugeMax);
+    music_.SetRepeating(game_.GaugeProgress() < GaugeMax);
     music_.Open(path);
     music_.SetNotify(true);
     music_.Play();
@@ -77,7 +85,7 @@ void TFormMain::PlayMusic() {
 void TFormMain::RestSilentAudio() {
     if (!audio_.IsOpen())
         return;
-    if (game_.Playing || effects_.Playing() || !music_.Quiet()) {
+    if (game_.Playing() || effects_.Playing() || !music_.Quiet()) {
         audioRest_.start();
         return;
     }
@@ -112,14 +120,14 @@ void TFormMain::StopMusic() {
 
 void TFormMain::MediaPlayer1Notify(bool endedNormally) {
     // The level's music repeats for as long as the level runs.
-    if (endedNormally && game_.GaugeProgress < GaugeMax) {
+    if (endedNormally && game_.GaugeProgress() < GaugeMax) {
         music_.SetNotify(true);
         music_.Play();
     }
 }
 
 void TFormMain::ActMusicExecute() {
-    if (IsOptionOn(Option::Music) && game_.Playing)
+    if (IsOptionOn(Option::Music) && game_.Playing())
         PlayMusic();
     else
         StopMusic();
@@ -134,7 +142,7 @@ void TFormMain::ActBackgroundExecute() {
 }
 
 void TFormMain::ActSoundExecute() {
-    if (IsOptionOn(Option::Sound) && IsOptionOn(Option::Music) && game_.Playing)
+    if (IsOptionOn(Option::Sound) && IsOptionOn(Option::Music) && game_.Playing())
         PlayMusic();
     else if (!IsOptionOn(Option::Sound))
         StopMusic();

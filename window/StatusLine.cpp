@@ -37,25 +37,25 @@ void SetPointSize(QLabel* label, int points) {
 } // namespace
 
 void TFormMain::UpdateControls() {
-    PnlScreen_->setEnabled(game_.Playing);
-    const bool playing = game_.Playing;
-    ActSuicide->setEnabled(playing && game_.State.Level > 1);
+    PnlScreen_->setEnabled(game_.Playing());
+    const bool playing = game_.Playing();
+    ActSuicide->setEnabled(playing && game_.State().Level > 1);
     ActSaveAs->setEnabled(playing);
-    ActUndo->setEnabled(playing && game_.CanUndo && game_.SelCount == 0);
-    ActHint->setEnabled(playing && !game_.Possibilities.empty());
+    ActUndo->setEnabled(playing && game_.CanUndo() && game_.SelCount() == 0);
+    ActHint->setEnabled(playing && !game_.Possibilities().empty());
 
     if (Timer1.isActive())
         return;
     SetPointSize(txtStatus_, 8);
     if (PnlScreen_->isEnabled()) {
-        ShowReadout(txtLevel_, LevelTitle, QString::fromStdString(IntToRoman(game_.State.Level)));
-        ShowReadout(txtScore_, ScoreTitle, QLocale::system().toString(game_.State.Score));
+        ShowReadout(txtLevel_, LevelTitle, QString::fromStdString(IntToRoman(game_.State().Level)));
+        ShowReadout(txtScore_, ScoreTitle, QLocale::system().toString(game_.State().Score));
         QString status = QStringLiteral("Posibility: %1 - Hint: %2 - Item: %3")
-                             .arg(game_.Possibilities.size())
-                             .arg(game_.State.HintsLeft)
-                             .arg(game_.State.ItemKinds);
-        if (game_.State.TrickyCount > 0)
-            status = QStringLiteral("%1 - Tricky: %2").arg(status).arg(game_.State.TrickyCount);
+                             .arg(game_.Possibilities().size())
+                             .arg(game_.State().HintsLeft)
+                             .arg(game_.State().ItemKinds);
+        if (game_.State().TrickyCount > 0)
+            status = QStringLiteral("%1 - Tricky: %2").arg(status).arg(game_.State().TrickyCount);
         ShowReadout(txtStatus_, StatusTitle, status);
     } else {
         ShowReadout(txtStatus_, StatusTitle, QStringLiteral("Press F2 to start"));
@@ -99,10 +99,6 @@ void TFormMain::ActFastMovementExecute() {
     } else {
         Timer1.setInterval(std::min(Timer1.interval() * 2, intervalBeforeFast_));
     }
-}
-
-int TFormMain::TimerInterval() const {
-    return Timer1.interval();
 }
 
 } // namespace zandrel

@@ -2,7 +2,6 @@
 
 #include "window/UFormMain.h"
 
-#include "rules/BusyScope.h"
 #include "window/CellAccessible.h"
 #include "window/Readout.h"
 
@@ -102,8 +101,6 @@ void TFormMain::FormCreate() {
     SoundFiles = media.SoundFiles;
     MusicFiles = media.MusicFiles;
     BackgroundFiles = media.BackgroundFiles;
-    game_.Playing = false;
-    game_.Busy = false;
     InstallCellAccessibility();
 
     Bevel2_ = new QFrame(this);
@@ -366,21 +363,21 @@ void TFormMain::FormShow() {
         audioRest_.start();
         // Drawing the board lets events in: a command pressed meanwhile must
         // not start a game that the rest of the setting up would clear.
-        BusyScope settingUp(game_.Busy);
-        for (QAction* action : {ActStart, ActBackground, ActSound, ActFastMovement, ActHighScores,
-                                ActLoad, ActExit, ActAbout})
-            action->setEnabled(true);
-        ReadSettings();
-        if (IsOptionOn(Option::Sound))
+        game_.RunCommand([this] {
+            for (QAction* action : {ActStart, ActBackground, ActSound, ActFastMovement,
+                                    ActHighScores, ActLoad, ActExit, ActAbout})
+                action->setEnabled(true);
+            ReadSettings();
             PlaySnd(Sound::Startup, false);
-        LoadHighScores(files_.HighScoreFile, HighScores);
-        if (ActFastMovement->isChecked())
-            ActFastMovementExecute();
-        LoadFace(FaceNames.At(FaceIndex));
-        ClearBoardView();
-        UpdateControls();
-        ShowReadout(txtLevel_, LevelTitle, {});
-        ShowReadout(txtScore_, ScoreTitle, {});
+            LoadHighScores(files_.HighScoreFile, HighScores);
+            if (ActFastMovement->isChecked())
+                ActFastMovementExecute();
+            LoadFace(FaceNames.At(FaceIndex));
+            game_.ClearBoard();
+            UpdateControls();
+            ShowReadout(txtLevel_, LevelTitle, {});
+            ShowReadout(txtScore_, ScoreTitle, {});
+        });
     });
 }
 
@@ -391,7 +388,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         return;
     }
     // A turn runs to its end before the window may close.
-    if (game_.Busy) {
+    if (game_.Busy()) {
         event->ignore();
         return;
     }

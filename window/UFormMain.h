@@ -54,6 +54,8 @@ struct GameFiles {
     }
 };
 
+enum class Option : std::uint8_t { Sound, Music, Background, FastMovement };
+
 class TFormMain : public QWidget, public Presentation {
     Q_OBJECT
 public:
@@ -68,26 +70,29 @@ public:
     // close request meanwhile ends it at once.
     void LetExitSoundEnd();
 
-    // --- Presentation: what the rules see of the window ---
+    // --- Presentation: how the window shows what the rules tell ---
     void ShowCell(int row, int column, std::uint8_t code) override;
-    int ShownCode(int row, int column) const override;
-    void SyncBoardView() override;
-    void ClearBoardView() override;
     void SetBoardEnabled(bool enabled) override;
+    void ClearBoardView() override;
     void UpdateControls() override;
     void ShowStatus(const std::string& text) override;
     void ShowGrade(std::uint8_t n) override;
     void ShowGauge(std::uint8_t progress) override;
     void ShowMessage(const std::string& text) override;
-    bool IsOptionOn(Option option) const override;
     void PlaySnd(Sound sound, bool wait) override;
+    void Beep() override;
     void ShowBackground() override;
     void PlayMusic() override;
-    int TimerInterval() const override;
-    void Pause(int milliseconds) override;
+    void StopMusic() override;
+    void Pause(PauseLength length) override;
     void ProcessMessages() override;
-    void CompleteLevel() override;
-    void EndGame() override;
+    void ShowLevelReport(const std::string& report) override;
+    void LevelStarted() override;
+    void ShowGameOver() override;
+    void ShowHighScores(bool offerEntry) override;
+
+    // The player's options, as the tool bar's check boxes hold them.
+    bool IsOptionOn(Option option) const;
 
     // --- The board view ---
     CellImage* FindCellImage(int row, int column) const;
@@ -168,17 +173,12 @@ private:
     void BuildToolBarAndOptions();
     QAction* MakeAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
                         int image, bool enabled);
-    // Runs a command that changes or replaces the game, unless a turn or
-    // another such command is running; errors show in the error box.
-    void RunGameCommand(const std::function<void()>& command);
     bool FormCloseQuery();
     void FormClose();
     SettingsValues CurrentSettings() const;
     void ReadSettings();
     void SaveSettings();
     void OfferHighScore();
-    void ShowHighScoreList();
-    void StopMusic();
     void RestSilentAudio();
 
     // The titles the status line and the displays are read with.

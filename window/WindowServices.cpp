@@ -29,7 +29,9 @@ bool TFormMain::IsOptionOn(Option option) const {
     return false;
 }
 
-void TFormMain::Pause(int milliseconds) { platform::Pause(milliseconds); }
+void TFormMain::Pause(PauseLength length) {
+    platform::Pause(Timer1.interval() / static_cast<int>(length));
+}
 
 void TFormMain::ProcessMessages() { platform::ProcessMessages(); }
 

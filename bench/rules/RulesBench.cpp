@@ -2,6 +2,7 @@
 // generation of a level's board.
 
 #include "rules/Game.h"
+#include "tests/rules/Position.h"
 #include "tests/rules/SilentPresentation.h"
 
 #include <benchmark/benchmark.h>
@@ -16,11 +17,7 @@ using test::SilentPresentation;
 struct LevelOneGame {
     SilentPresentation view;
     Game game{view};
-    LevelOneGame() {
-        view.Live = &game;
-        game.SetNewGameValues();
-        game.StartLevel();
-    }
+    LevelOneGame() { test::StartFirstLevel(game); }
 };
 
 void FindMovesWithList(benchmark::State& state) {
@@ -43,24 +40,23 @@ void BoardHasRunOnAQuietBoard(benchmark::State& state) {
     LevelOneGame level;
     Game& game = level.game;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BoardHasRun(game.State.Board));
+        benchmark::DoNotOptimize(BoardHasRun(game.State().Board));
 }
 BENCHMARK(BoardHasRunOnAQuietBoard);
 
-// StartLevel from the level before, with the item kinds a normal game has.
+// StartLevel from the level before, reached through the level schedule.
 void LevelGeneration(benchmark::State& state) {
     const auto level = static_cast<std::uint16_t>(state.range(0));
     SilentPresentation view;
     Game game(view);
-    view.Live = &game;
-    const std::uint8_t kinds = level >= 9 ? 8 : level >= 6 ? 7 : level >= 3 ? 6 : 5;
+    GameState before{};
+    SetNewGameValues(before);
+    while (before.Level + 1 < level)
+        EnterNextLevel(before);
     for (auto _ : state) {
-        game.State.Board.fill(0);
-        game.State.Level = static_cast<std::uint16_t>(level - 1);
-        game.State.ItemKinds =
-            static_cast<std::uint8_t>(level == 3 || level == 6 || level == 9 ? kinds - 1 : kinds);
+        game.SetPosition(before);
         game.StartLevel();
-        benchmark::DoNotOptimize(game.State.Board);
+        benchmark::DoNotOptimize(game.State().Board);
     }
 }
 BENCHMARK(LevelGeneration)->Arg(1)->Arg(9)->Arg(100);

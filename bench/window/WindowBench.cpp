@@ -23,9 +23,9 @@ class TimedForm : public TFormMain {
 public:
     using TFormMain::TFormMain;
     long long PausedMilliseconds = 0;
-    void Pause(int milliseconds) override {
-        PausedMilliseconds += milliseconds;
-        TFormMain::Pause(milliseconds);
+    void Pause(PauseLength length) override {
+        PausedMilliseconds += Timer1.interval() / static_cast<int>(length);
+        TFormMain::Pause(length);
     }
 };
 
@@ -72,7 +72,7 @@ void TurnOverhead(benchmark::State& state) {
     double wall = 0;
     double paused = 0;
     for (auto _ : state) {
-        const Move move = ParseMove(form.LiveGame().Possibilities.front());
+        const Move move = ParseMove(form.LiveGame().Possibilities().front());
         form.PausedMilliseconds = 0;
         QElapsedTimer clock;
         clock.start();

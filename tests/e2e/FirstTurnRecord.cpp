@@ -9,9 +9,8 @@
 int main() {
     using namespace zandrel;
     test::RecordedGame game;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
-    const Move move = ParseMove(game.Live.Possibilities.front());
+    game.Live.NewGame();
+    const Move move = ParseMove(game.Live.Possibilities().front());
     const TPoint target = move.Target();
     game.Live.GameItemClick(move.Row, move.Column);
     game.Live.GameItemClick(target.Y, target.X);

@@ -68,12 +68,12 @@ TEST_P(BadResource, ErrorBoxOrQuietFallbackAndTheGamePlaysOn) {
 
     form.ActStart->trigger();
     Game& game = form.LiveGame();
-    ASSERT_TRUE(game.Playing);
+    ASSERT_TRUE(game.Playing());
     for (int turn = 1; turn <= 3; ++turn) {
-        const Move move = ParseMove(game.Possibilities.front());
+        const Move move = ParseMove(game.Possibilities().front());
         QTest::mouseClick(form.FindCellImage(move.Row, move.Column), Qt::LeftButton);
         QTest::mouseClick(form.FindCellImage(move.Target().Y, move.Target().X), Qt::LeftButton);
-        ASSERT_EQ(game.GaugeProgress, turn) << "turn " << turn << " was not played";
+        ASSERT_EQ(game.GaugeProgress(), turn) << "turn " << turn << " was not played";
     }
 
     QStringList errors;

@@ -7,6 +7,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/rules/GameInvariants.h"
 #include "tests/rules/LookAheadBot.h"
+#include "rules/LevelSchedule.h"
 #include "rules/SavedGame.h"
 #include "tests/rules/SilentPresentation.h"
 
@@ -16,30 +17,14 @@ using namespace zandrel;
 
 namespace {
 
-// The board at the start of `level`, reached the way a game reaches it.
-void StartAtLevel(test::SilentGame& game, std::uint16_t level) {
-    game.Live.SetNewGameValues();
-    for (std::uint16_t passed = 1; passed < level; ++passed) {
-        ++game.Live.State.Level;
-        if (passed == 3 || passed == 6 || passed == 9)
-            ++game.Live.State.ItemKinds;
-        else if (passed == 12)
-            game.Live.State.TrickyCount = 1;
-        else if (passed % 3 == 0 && game.Live.State.TrickyCount < 32)
-            ++game.Live.State.TrickyCount;
-    }
-    game.Live.StartLevel();
-    game.View.ShowBoard();
-}
-
-// What the window does when a level is complete.
-void NextLevel(test::SilentGame& game) {
-    game.View.LevelCompleted = false;
-    game.View.ClearBoardView();
-    if (game.Live.State.Level == LastLevel)
-        game.Live.Playing = false;
-    else
-        game.Live.StartLevel();
+// The board at the start of `level`, reached through the level schedule.
+void StartAtLevel(Game& game, std::uint16_t level) {
+    GameState record{};
+    SetNewGameValues(record);
+    for (std::uint16_t passed = 1; passed < level; ++passed)
+        EnterNextLevel(record);
+    game.SetPosition(record, GameRandom{});
+    game.StartLevel();
 }
 
 class Steps {
@@ -69,48 +54,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof saved)
         std::memcpy(&saved, data, sizeof saved);
     if (size >= sizeof saved && IsPlayableRecord(saved)) {
-        game.Live.AdoptLoadedRecord(saved);
+        game.Live.Load(saved);
         for (std::size_t skipped = 0; skipped < sizeof saved; ++skipped)
             steps.Next();
     } else {
-        StartAtLevel(game, static_cast<std::uint16_t>(steps.Next() % LastLevel + 1));
+        StartAtLevel(game.Live, static_cast<std::uint16_t>(steps.Next() % LastLevel + 1));
     }
-    Check(game.Live, game.Live.State.Level, "the start");
+    Check(game.Live, game.Live.State().Level, "the start");
 
-    GameState beforeTurn = game.Live.State;
-    std::uint8_t gaugeBeforeTurn = game.Live.GaugeProgress;
-    while (!steps.Done() && game.Live.Playing) {
+    GameState beforeTurn = game.Live.State();
+    std::uint8_t gaugeBeforeTurn = game.Live.GaugeProgress();
+    while (!steps.Done() && game.Live.Playing()) {
         Game& live = game.Live;
-        const std::uint16_t level = live.State.Level;
-        const GameState before = live.State;
-        const std::uint8_t gaugeBefore = live.GaugeProgress;
+        const std::uint16_t level = live.State().Level;
+        const GameState before = live.State();
+        const std::uint8_t gaugeBefore = live.GaugeProgress();
         const std::uint8_t step = steps.Next();
         switch (step % 4) {
         case 0: // a click on any cell
             live.GameItemClick(step / 4 % 8 + 1, step / 32 + 1);
             break;
         case 1: // a listed move, played by its two clicks
-            if (live.SelCount == 0)
-                test::PlayMove(live,
-                               ParseMove(live.Possibilities[step / 4 % live.Possibilities.size()]));
+            if (live.SelCount() == 0)
+                test::PlayMove(
+                    live, ParseMove(live.Possibilities()[step / 4 % live.Possibilities().size()]));
             break;
         case 2:
             live.ShowHint();
             break;
         default: // the window offers undo only between turns
-            if (live.CanUndo && live.SelCount == 0) {
+            if (live.CanUndo() && live.SelCount() == 0) {
                 live.Undo();
                 const std::string fault = test::UndoFault(beforeTurn, live);
-                if (!fault.empty() || live.GaugeProgress != gaugeBeforeTurn)
+                if (!fault.empty() || live.GaugeProgress() != gaugeBeforeTurn)
                     fuzz::Broken("after an undo: " + fault);
             }
             break;
         }
-        if (game.View.LevelCompleted)
-            NextLevel(game);
         Check(live, level, "a step");
         const bool swapped =
-            step % 4 != 3 && (live.GaugeProgress != gaugeBefore || live.State.Level != level);
+            step % 4 != 3 && (live.GaugeProgress() != gaugeBefore || live.State().Level != level);
         if (swapped) {
             beforeTurn = before;
             gaugeBeforeTurn = gaugeBefore;

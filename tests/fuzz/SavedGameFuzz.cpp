@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Broken("the record read is not the first 88 bytes");
 
     test::SilentGame game;
-    game.Live.AdoptLoadedRecord(*record);
+    game.Live.Load(*record);
     const std::string fault = test::TurnFault(game.Live, record->Level);
     if (!fault.empty())
         fuzz::Broken("an accepted saved game gives an unsound game: " + fault);

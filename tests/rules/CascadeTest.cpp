@@ -1,4 +1,5 @@
 #include "tests/rules/BoardText.h"
+#include "tests/rules/Position.h"
 #include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,15 @@ TBoard Diagonal() {
 struct Cascade {
     RecordedGame game;
     explicit Cascade(const TBoard& board, std::uint16_t level = 1) {
-        game.Live.State.Board = board;
-        game.Live.State.Level = level;
-        game.Live.State.ItemKinds = 8;
-        game.Live.Random.Reseed(4242);
-        for (int row = 1; row <= 8; ++row)
-            for (int column = 1; column <= 8; ++column)
-                game.View.Tags[CellIndex(row, column)] = At(board, row, column);
+        GameState record;
+        record.Board = board;
+        record.Level = level;
+        record.ItemKinds = 8;
+        GameRandom random;
+        random.Reseed(4242);
+        game.Live.SetPosition(record, random);
+        game.Live.ShowBoard();
+        game.View.Log.clear();
         game.Live.ResolveRuns();
     }
     // The events of the first pass, up to its grade.
@@ -60,9 +63,9 @@ TEST(ResolveRuns, SingleRunOfThreeAtLevelOne) {
     EXPECT_EQ(log[expected.size()], "pause 1500");
     EXPECT_EQ(log[expected.size() + 1], SoundEvent(Sound::Fall));
     // Each pass scores its items times the level times ten.
-    EXPECT_GE(cascade.game.Live.State.Disposed, 3);
-    EXPECT_EQ(cascade.game.Live.State.Score, cascade.game.Live.State.Disposed * 10);
-    EXPECT_FALSE(BoardHasRun(cascade.game.Live.State.Board));
+    EXPECT_GE(cascade.game.Live.State().Disposed, 3);
+    EXPECT_EQ(cascade.game.Live.State().Score, cascade.game.Live.State().Disposed * 10);
+    EXPECT_FALSE(BoardHasRun(cascade.game.Live.State().Board));
 }
 
 TEST(ResolveRuns, ShapesOfRuns) {
@@ -102,7 +105,7 @@ TEST(ResolveRuns, ShapesOfRuns) {
         const auto pass = cascade.FirstPass();
         EXPECT_EQ(Marks(pass), c.marks) << c.name;
         EXPECT_EQ(pass.back(), c.grade) << c.name;
-        EXPECT_FALSE(BoardHasRun(cascade.game.Live.State.Board)) << c.name;
+        EXPECT_FALSE(BoardHasRun(cascade.game.Live.State().Board)) << c.name;
     }
 }
 
@@ -117,9 +120,9 @@ TEST(ResolveRuns, FallingItemsMakeANewRunInASecondPass) {
     ASSERT_GE(grades.size(), 2u);
     EXPECT_EQ(grades[0], "grade 3");
     EXPECT_EQ(grades[1], "grade 3");
-    EXPECT_GE(cascade.game.Live.State.Disposed, 6);
-    EXPECT_EQ(cascade.game.Live.State.Score, cascade.game.Live.State.Disposed * 12 * 10);
-    EXPECT_FALSE(BoardHasRun(cascade.game.Live.State.Board));
+    EXPECT_GE(cascade.game.Live.State().Disposed, 6);
+    EXPECT_EQ(cascade.game.Live.State().Score, cascade.game.Live.State().Disposed * 12 * 10);
+    EXPECT_FALSE(BoardHasRun(cascade.game.Live.State().Board));
 }
 
 TEST(ResolveRuns, AGapAtTheBottomRedrawsTheColumnUpToRowOne) {
@@ -146,21 +149,22 @@ TEST(ResolveRuns, FiveItemsAtLevelTwelveScore600) {
         At(board, 4, column) = 7;
     Cascade cascade(board, 12);
     EXPECT_EQ(cascade.game.View.Only("grade").front(), "grade 5");
-    EXPECT_GE(cascade.game.Live.State.Disposed, 5);
-    EXPECT_EQ(cascade.game.Live.State.Score, cascade.game.Live.State.Disposed * 120);
+    EXPECT_GE(cascade.game.Live.State().Disposed, 5);
+    EXPECT_EQ(cascade.game.Live.State().Score, cascade.game.Live.State().Disposed * 120);
 }
 
 TEST(PerformSwap, SwapsRedrawsAndSounds) {
     RecordedGame game;
-    game.Live.State.Board = Diagonal();
-    game.View.Tags.fill(0);
-    game.Live.Sel[0] = {1, 1};
-    game.Live.Sel[1] = {2, 1};
-    game.Live.PerformSwap();
-    EXPECT_EQ(At(game.Live.State.Board, 1, 1), 2);
-    EXPECT_EQ(At(game.Live.State.Board, 1, 2), 1);
+    ChangeRecord(game.Live, [](GameState& record) { record.Board = Diagonal(); });
+    game.Live.ShowBoard();
+    game.View.Log.clear();
+    game.Live.PerformSwap({1, 1}, {2, 1});
+    EXPECT_EQ(At(game.Live.State().Board, 1, 1), 2);
+    EXPECT_EQ(At(game.Live.State().Board, 1, 2), 1);
     EXPECT_EQ(game.View.Log.front(), SoundEvent(Sound::Swap));
-    EXPECT_EQ(game.View.Log[1], "sync");
+    EXPECT_EQ(game.View.Log,
+              (std::vector<std::string>{SoundEvent(Sound::Swap), "cell 11=2", "cell 12=1"}))
+        << "only the two swapped cells are drawn again";
 }
 
 } // namespace

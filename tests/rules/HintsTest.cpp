@@ -1,3 +1,4 @@
+#include "tests/rules/Position.h"
 #include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@ namespace {
 struct HintGame {
     RecordedGame game;
     explicit HintGame(MoveList moves) {
-        game.Live.Possibilities = std::move(moves);
-        game.Live.State.HintsLeft = 200;
-        game.Live.Random.Reseed(777);
+        GameState record;
+        record.HintsLeft = 200;
+        GameRandom random;
+        random.Reseed(777);
+        game.Live.SetPosition(record, random);
+        game.Live.SetMoves(std::move(moves));
     }
     std::string Hint() {
         game.View.Log.clear();
@@ -25,7 +29,7 @@ struct HintGame {
 TEST(Hints, MessageNamesRowColumnAndDirection) {
     HintGame h({"3,5,top"});
     EXPECT_EQ(h.Hint(), "Hint\r\rMove item at row 3 column 5 to top.");
-    EXPECT_EQ(h.game.Live.Possibilities, MoveList{"*3,5,top"});
+    EXPECT_EQ(h.game.Live.Possibilities(), MoveList{"*3,5,top"});
     EXPECT_EQ(h.game.View.Log.back(), "controls");
     // A single move is shown every time.
     EXPECT_EQ(h.Hint(), "Hint\r\rMove item at row 3 column 5 to top.");
@@ -36,11 +40,11 @@ TEST(Hints, EveryMoveIsShownOnceBeforeAnyRepeats) {
     std::set<std::string> shown;
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(shown.insert(h.Hint()).second) << "hint " << i + 1 << " repeated";
-    for (const std::string& entry : h.game.Live.Possibilities)
+    for (const std::string& entry : h.game.Live.Possibilities())
         EXPECT_TRUE(entry.starts_with('*'));
     h.Hint(); // all were marked: the marks come off, one is marked again
     int marked = 0;
-    for (const std::string& entry : h.game.Live.Possibilities)
+    for (const std::string& entry : h.game.Live.Possibilities())
         marked += entry.starts_with('*') ? 1 : 0;
     EXPECT_EQ(marked, 1);
 }
@@ -56,23 +60,22 @@ TEST(Hints, TwoMovesCycle) {
 
 TEST(Hints, ThreeHintsALevelThenTheCounterStaysAtZero) {
     HintGame h({"1,1,bottom", "2,2,left"});
-    h.game.Live.State.HintsLeft = 3;
+    ChangeRecord(h.game.Live, [](GameState& record) { record.HintsLeft = 3; });
     for (int expected : {2, 1, 0}) {
         EXPECT_FALSE(h.Hint().empty());
-        EXPECT_EQ(h.game.Live.State.HintsLeft, expected);
+        EXPECT_EQ(h.game.Live.State().HintsLeft, expected);
     }
     EXPECT_TRUE(h.Hint().empty());
-    EXPECT_EQ(h.game.Live.State.HintsLeft, 0);
+    EXPECT_EQ(h.game.Live.State().HintsLeft, 0);
     EXPECT_EQ(h.game.View.Log, std::vector<std::string>{"status No hints left in this level"});
 }
 
 TEST(Hints, ARebuiltListHasNoMarks) {
     RecordedGame game;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
+    StartFirstLevel(game.Live);
     game.Live.ShowHint();
     game.Live.FindMoves(true);
-    for (const std::string& entry : game.Live.Possibilities)
+    for (const std::string& entry : game.Live.Possibilities())
         EXPECT_FALSE(entry.starts_with('*'));
 }
 

@@ -1,4 +1,5 @@
 #include "tests/rules/BoardText.h"
+#include "tests/rules/Position.h"
 #include "tests/rules/RecordingPresentation.h"
 #include "rules/Runs.h"
 
@@ -16,17 +17,16 @@ TEST(GameRandom, FirstDrawOfLevelOneSeed) {
 
 TEST(StartLevel, NewGameMakesTheKnownFirstBoard) {
     RecordedGame game;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
-    const GameState& s = game.Live.State;
+    StartFirstLevel(game.Live);
+    const GameState& s = game.Live.State();
     EXPECT_EQ(s.Level, 1);
     EXPECT_EQ(s.Seed, 10100);
     EXPECT_EQ(s.ItemKinds, 5);
     EXPECT_EQ(s.TrickyCount, 0);
     EXPECT_EQ(s.HintsLeft, 3);
     EXPECT_EQ(s.Disposed, 0);
-    EXPECT_TRUE(game.Live.Playing);
-    EXPECT_FALSE(game.Live.CanUndo);
+    EXPECT_TRUE(game.Live.Playing());
+    EXPECT_FALSE(game.Live.CanUndo());
     const std::array<std::string, 8> expected = {"54243441", "31553131", "44221432",
                                                  "52453143", "22122455", "24341544",
                                                  "42355242", "52141332"};
@@ -36,18 +36,15 @@ TEST(StartLevel, NewGameMakesTheKnownFirstBoard) {
 
 TEST(StartLevel, TwoNewGamesInARowGiveTheSameBoard) {
     RecordedGame first;
-    first.Live.SetNewGameValues();
-    first.Live.StartLevel();
+    StartFirstLevel(first.Live);
     RecordedGame second;
-    second.Live.SetNewGameValues();
-    second.Live.StartLevel();
-    EXPECT_EQ(first.Live.State.Board, second.Live.State.Board);
+    StartFirstLevel(second.Live);
+    EXPECT_EQ(first.Live.State().Board, second.Live.State().Board);
 }
 
 TEST(StartLevel, OrderOfEffects) {
     RecordedGame game;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
+    StartFirstLevel(game.Live);
     const auto& log = game.View.Log;
     ASSERT_GE(log.size(), 6u);
     EXPECT_EQ(log[0], SoundEvent(Sound::LevelStart));
@@ -55,7 +52,7 @@ TEST(StartLevel, OrderOfEffects) {
     EXPECT_EQ(log[2], "gauge 0");
     EXPECT_EQ(log[3], "controls");
     EXPECT_EQ(log[4], "board on");
-    EXPECT_EQ(log[5], "sync");
+    EXPECT_TRUE(log[5].starts_with("cell ")) << "then the board is drawn";
     EXPECT_EQ(log[log.size() - 3], "controls") << "the new board's moves are counted";
     EXPECT_EQ(log[log.size() - 2], "background");
     EXPECT_EQ(log.back(), "music");
@@ -64,8 +61,7 @@ TEST(StartLevel, OrderOfEffects) {
 TEST(StartLevel, OptionsOffSilenceSoundMusicAndBackground) {
     RecordedGame game;
     game.View.SoundOn = game.View.MusicOn = game.View.BackgroundOn = false;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
+    StartFirstLevel(game.Live);
     EXPECT_TRUE(game.View.Only("sound").empty());
     EXPECT_TRUE(game.View.Only("music").empty());
     EXPECT_TRUE(game.View.Only("background").empty());
@@ -95,11 +91,13 @@ TEST(StartLevel, ScheduleAndAnnouncements) {
     };
     for (const auto& c : cases) {
         RecordedGame game;
-        game.Live.State.Level = c.levelBefore;
-        game.Live.State.ItemKinds = c.kindsBefore;
-        game.Live.State.TrickyCount = c.trickyBefore;
+        ChangeRecord(game.Live, [&](GameState& record) {
+            record.Level = c.levelBefore;
+            record.ItemKinds = c.kindsBefore;
+            record.TrickyCount = c.trickyBefore;
+        });
         game.Live.StartLevel();
-        const GameState& s = game.Live.State;
+        const GameState& s = game.Live.State();
         EXPECT_EQ(s.ItemKinds, c.kindsAfter) << "level " << c.levelBefore + 1;
         EXPECT_EQ(s.TrickyCount, c.trickyAfter) << "level " << c.levelBefore + 1;
         EXPECT_EQ(s.Seed, (c.levelBefore + 1) * 100 + 10000);
@@ -110,33 +108,36 @@ TEST(StartLevel, ScheduleAndAnnouncements) {
 
 TEST(StartLevel, EveryLevelOfANormalGameIsPlayable) {
     RecordedGame game;
-    game.Live.SetNewGameValues();
+    ChangeRecord(game.Live, [](GameState& record) { SetNewGameValues(record); });
     for (int level = 1; level <= 255; ++level) {
-        game.Live.State.Board.fill(0);
+        game.Live.ClearBoard();
         game.Live.StartLevel();
-        const GameState& s = game.Live.State;
+        const GameState& s = game.Live.State();
         ASSERT_EQ(s.Level, level);
         ASSERT_FALSE(BoardHasRun(s.Board)) << "level " << level;
         ASSERT_GT(CountMoves(s.Board, nullptr), 0) << "level " << level;
-        ASSERT_FALSE(game.Live.Possibilities.empty());
+        ASSERT_FALSE(game.Live.Possibilities().empty());
         for (std::uint8_t code : s.Board)
             ASSERT_TRUE(code >= 1 && code <= s.ItemKinds) << "level " << level;
     }
-    EXPECT_EQ(game.Live.State.ItemKinds, 8);
-    EXPECT_EQ(game.Live.State.TrickyCount, 32);
+    EXPECT_EQ(game.Live.State().ItemKinds, 8);
+    EXPECT_EQ(game.Live.State().TrickyCount, 32);
 }
 
 TEST(FillCell, NeverMakesARunAgainstItsNeighbours) {
     RecordedGame game;
-    game.Live.State.ItemKinds = 5;
-    game.Live.Random.Reseed(1234);
-    game.Live.State.Board = BoardFrom({"11022000", "00000000", "00000000", "00000000",
-                                       "00000000", "00000000", "00000000", "00000000"});
-    At(game.Live.State.Board, 2, 3) = 3;
-    At(game.Live.State.Board, 3, 3) = 3;
+    GameState record;
+    record.ItemKinds = 5;
+    record.Board = BoardFrom({"11022000", "00000000", "00000000", "00000000", "00000000",
+                              "00000000", "00000000", "00000000"});
+    At(record.Board, 2, 3) = 3;
+    At(record.Board, 3, 3) = 3;
+    GameRandom random;
+    random.Reseed(1234);
+    game.Live.SetPosition(record, random);
     for (int i = 0; i < 200; ++i) {
         game.Live.FillCell(1, 3);
-        const auto code = At(game.Live.State.Board, 1, 3);
+        const auto code = At(game.Live.State().Board, 1, 3);
         ASSERT_NE(code, 1);
         ASSERT_NE(code, 2);
         ASSERT_NE(code, 3);

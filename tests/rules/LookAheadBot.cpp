@@ -10,19 +10,22 @@ namespace zandrel::test {
 
 namespace {
 
+// A move played on a copy of the game.
 struct Trial {
     Move Played;
-    std::unique_ptr<SilentGame> After = std::make_unique<SilentGame>();
+    std::uint16_t LevelBefore;
+    std::unique_ptr<SilentGame> After;
 
-    bool LevelDone() const { return After->View.LevelCompleted; }
-    bool Ended() const { return After->View.GameEnded; }
-    std::size_t MovesLeft() const { return After->Live.Possibilities.size(); }
+    bool LevelDone() const {
+        return After->Live.State().Level != LevelBefore ||
+               After->Live.Ended() == GameEnd::LastLevelDone;
+    }
+    bool Ended() const { return After->Live.Ended() == GameEnd::NoMove; }
+    std::size_t MovesLeft() const { return After->Live.Possibilities().size(); }
 };
 
 Trial TryMove(const Game& game, const std::string& entry) {
-    Trial trial{ParseMove(entry)};
-    CopyGame(game, trial.After->Live);
-    trial.After->View.ShowBoard();
+    Trial trial{ParseMove(entry), game.State().Level, std::make_unique<SilentGame>(game)};
     PlayMove(trial.After->Live, trial.Played);
     return trial;
 }
@@ -38,7 +41,7 @@ void PlayMove(Game& game, const Move& move) {
 bool LookAheadBot::GoesOn(const Game& game, int turns) const {
     if (turns == 0)
         return true;
-    for (const std::string& entry : game.Possibilities) {
+    for (const std::string& entry : game.Possibilities()) {
         const Trial trial = TryMove(game, entry);
         if (trial.LevelDone())
             return true;
@@ -50,7 +53,7 @@ bool LookAheadBot::GoesOn(const Game& game, int turns) const {
 
 Move LookAheadBot::Choose(const Game& game) const {
     std::vector<Trial> trials;
-    for (const std::string& entry : game.Possibilities)
+    for (const std::string& entry : game.Possibilities())
         trials.push_back(TryMove(game, entry));
     std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) {
         if (a.LevelDone() != b.LevelDone())

@@ -1,4 +1,5 @@
 #include "tests/rules/BoardText.h"
+#include "tests/rules/Position.h"
 #include "tests/rules/RecordingPresentation.h"
 #include "rules/Runs.h"
 
@@ -76,9 +77,9 @@ TEST(SwapMakesRun, ExampleRowStartingOneOneTwoOne) {
     EXPECT_TRUE(SwapMakesRun(board, {4, 1}, {3, 1}));
 
     RecordedGame game;
-    game.Live.State.Board = board;
+    ChangeRecord(game.Live, [&](GameState& record) { record.Board = board; });
     game.Live.FindMoves(true);
-    const auto& moves = game.Live.Possibilities;
+    const auto& moves = game.Live.Possibilities();
     EXPECT_NE(std::find(moves.begin(), moves.end(), "1,4,left"), moves.end());
 }
 
@@ -103,9 +104,9 @@ TEST(FindMoves, BothMovedItemsInRunsGiveTwoEntries) {
                                     "12121212", "34343434", "12121212"});
     ASSERT_FALSE(BoardHasRun(board));
     RecordedGame game;
-    game.Live.State.Board = board;
+    ChangeRecord(game.Live, [&](GameState& record) { record.Board = board; });
     const auto count = game.Live.FindMoves(true);
-    const auto& moves = game.Live.Possibilities;
+    const auto& moves = game.Live.Possibilities();
     EXPECT_EQ(count, moves.size());
     EXPECT_NE(std::find(moves.begin(), moves.end(), "1,4,left"), moves.end());
     EXPECT_NE(std::find(moves.begin(), moves.end(), "1,3,right"), moves.end());
@@ -113,10 +114,12 @@ TEST(FindMoves, BothMovedItemsInRunsGiveTwoEntries) {
 
 TEST(FindMoves, ListIsSortedByRowColumnAndDirectionWord) {
     RecordedGame game;
-    game.Live.State.Board = BoardFrom({"11211221", "22122112", "11211221", "22122112",
-                                       "11211221", "22122112", "11211221", "22122112"});
+    ChangeRecord(game.Live, [](GameState& record) {
+        record.Board = BoardFrom({"11211221", "22122112", "11211221", "22122112", "11211221",
+                                  "22122112", "11211221", "22122112"});
+    });
     game.Live.FindMoves(true);
-    const auto& moves = game.Live.Possibilities;
+    const auto& moves = game.Live.Possibilities();
     ASSERT_FALSE(moves.empty());
     EXPECT_TRUE(std::is_sorted(moves.begin(), moves.end()));
     EXPECT_EQ(std::adjacent_find(moves.begin(), moves.end()), moves.end()) << "entries repeat";
@@ -131,22 +134,24 @@ TEST(FindMoves, ListIsSortedByRowColumnAndDirectionWord) {
 
 TEST(FindMoves, BuildListFalseLeavesListAndPanelAlone) {
     RecordedGame game;
-    game.Live.Possibilities = {"kept"};
-    game.Live.State.Board = BoardFrom({"11211221", "22122112", "11211221", "22122112",
-                                       "11211221", "22122112", "11211221", "22122112"});
+    ChangeRecord(game.Live, [](GameState& record) {
+        record.Board = BoardFrom({"11211221", "22122112", "11211221", "22122112", "11211221",
+                                  "22122112", "11211221", "22122112"});
+    });
+    game.Live.SetMoves({"kept"});
     const auto count = game.Live.FindMoves(false);
     EXPECT_GT(count, 0);
-    EXPECT_EQ(game.Live.Possibilities, MoveList{"kept"});
+    EXPECT_EQ(game.Live.Possibilities(), MoveList{"kept"});
     EXPECT_TRUE(game.View.Only("board").empty());
 }
 
 TEST(FindMoves, NoMoveGivesZeroEmptyListAndDisabledPanel) {
     RecordedGame game;
-    game.Live.Possibilities = {"stale"};
-    game.Live.State.Board = QuietBoard();
+    ChangeRecord(game.Live, [](GameState& record) { record.Board = QuietBoard(); });
+    game.Live.SetMoves({"stale"});
     // The shifted pattern leaves no swap that makes a run.
     EXPECT_EQ(game.Live.FindMoves(true), 0);
-    EXPECT_TRUE(game.Live.Possibilities.empty());
+    EXPECT_TRUE(game.Live.Possibilities().empty());
     EXPECT_EQ(game.View.Only("board"), std::vector<std::string>{"board off"});
 }
 

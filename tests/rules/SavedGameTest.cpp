@@ -1,5 +1,6 @@
 #include "rules/SavedGame.h"
 #include "tests/rules/BoardText.h"
+#include "tests/rules/Position.h"
 #include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,8 @@ namespace {
 // The first level-1 board of a new game: no run, moves open.
 GameState PlayableRecord() {
     RecordedGame game;
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
-    return game.Live.State;
+    StartFirstLevel(game.Live);
+    return game.Live.State();
 }
 
 std::vector<unsigned char> BytesOf(const GameState& record) {
@@ -26,11 +26,12 @@ std::vector<unsigned char> BytesOf(const GameState& record) {
 
 TEST(SavedGameBytes, AfterFirstSwapOfLevelOne) {
     RecordedGame game;
-    game.Live.State = PlayableRecord();
-    game.Live.State.Score = 30;
-    game.Live.State.Seed = 10200;
-    game.Live.State.Disposed = 3;
-    game.Live.GaugeProgress = 1;
+    GameState record = PlayableRecord();
+    record.Score = 30;
+    record.Seed = 10200;
+    record.Disposed = 3;
+    game.Live.SetPosition(record);
+    game.Live.SetGauge(1);
     const std::vector<unsigned char> bytes = BytesOf(game.Live.RecordForSave());
 
     ASSERT_EQ(bytes.size(), 88u);
@@ -39,7 +40,7 @@ TEST(SavedGameBytes, AfterFirstSwapOfLevelOne) {
                                                  0x05, 0x03, 0x00, 0x00, 0xD8, 0x27, 0x00, 0x00,
                                                  0x03, 0x00, 0x00, 0x00, 0x01};
     EXPECT_EQ(tail, expected);
-    EXPECT_EQ(std::memcmp(bytes.data(), game.Live.State.Board.data(), 64), 0);
+    EXPECT_EQ(std::memcmp(bytes.data(), game.Live.State().Board.data(), 64), 0);
 }
 
 TEST(SavedGameBytes, RoundTripKeepsPaddingAsRead) {

@@ -1,4 +1,5 @@
 #include "tests/rules/BoardText.h"
+#include "tests/rules/Position.h"
 #include "tests/rules/RecordingPresentation.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,13 @@ namespace {
 struct TrickyGame {
     RecordedGame game;
     explicit TrickyGame(std::uint8_t trickyCount) {
-        game.Live.SetNewGameValues();
-        game.Live.State.Level = 14;
-        game.Live.State.ItemKinds = 8;
+        ChangeRecord(game.Live, [](GameState& record) {
+            SetNewGameValues(record);
+            record.Level = 14;
+            record.ItemKinds = 8;
+        });
         game.Live.StartLevel();
-        game.Live.State.TrickyCount = trickyCount;
+        ChangeRecord(game.Live, [&](GameState& record) { record.TrickyCount = trickyCount; });
         game.View.Log.clear();
     }
     // Seeds the generator so that its next draw below `n` is `wanted`.
@@ -25,7 +28,7 @@ struct TrickyGame {
             GameRandom probe;
             probe.RandomState = seed;
             if (probe.RandomBelow(n) == wanted) {
-                game.Live.Random.RandomState = seed;
+                SetRandomState(game.Live, seed);
                 return;
             }
         }
@@ -34,11 +37,11 @@ struct TrickyGame {
 
 TEST(TrickyAttack, ADrawOfZeroDoesNothing) {
     TrickyGame t(3);
-    const TBoard before = t.game.Live.State.Board;
+    const TBoard before = t.game.Live.State().Board;
     t.SeedForFirstDraw(3, 0);
     t.game.Live.TrickyAttack();
     EXPECT_TRUE(t.game.View.Log.empty());
-    EXPECT_EQ(t.game.Live.State.Board, before);
+    EXPECT_EQ(t.game.Live.State().Board, before);
 }
 
 TEST(TrickyAttack, DrawsOneAndTwoChooseChangeAndSwap) {
@@ -55,8 +58,8 @@ TEST(TrickyAttack, DrawsOneAndTwoChooseChangeAndSwap) {
 TEST(TrickyChange, OnePickHighlightsPausesAndReplacesByAnotherKind) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         TrickyGame t(1);
-        t.game.Live.Random.RandomState = seed * 7919;
-        const TBoard before = t.game.Live.State.Board;
+        SetRandomState(t.game.Live, seed * 7919);
+        const TBoard before = t.game.Live.State().Board;
         t.game.Live.TrickyChange();
         const auto& log = t.game.View.Log;
         ASSERT_GE(log.size(), 7u);
@@ -70,11 +73,11 @@ TEST(TrickyChange, OnePickHighlightsPausesAndReplacesByAnotherKind) {
                               std::to_string(oldKind + 8));
         EXPECT_EQ(log[3], "pause 1500");
         ASSERT_TRUE(log[4].starts_with("cell " + std::to_string(row * 10 + column) + "="));
-        EXPECT_NE(At(t.game.Live.State.Board, row, column), oldKind) << "seed " << seed;
+        EXPECT_NE(At(t.game.Live.State().Board, row, column), oldKind) << "seed " << seed;
         EXPECT_EQ(log[5], "pause 1500");
         EXPECT_EQ(log.back(), "status Gotcha!");
-        EXPECT_FALSE(BoardHasRun(t.game.Live.State.Board));
-        EXPECT_FALSE(t.game.Live.Possibilities.empty());
+        EXPECT_FALSE(BoardHasRun(t.game.Live.State().Board));
+        EXPECT_FALSE(t.game.Live.Possibilities().empty());
         EXPECT_EQ(t.game.View.Only("sound").size(), 1u);
     }
 }
@@ -88,11 +91,11 @@ TEST(TrickyChange, ACellPickedTwiceShowsTheMarkedPicture) {
         const auto r1 = probe.RandomBelow(8), c1 = probe.RandomBelow(8);
         const auto r2 = probe.RandomBelow(8), c2 = probe.RandomBelow(8);
         if (r1 == r2 && c1 == c2) {
-            t.game.Live.Random.RandomState = seed;
+            SetRandomState(t.game.Live, seed);
             break;
         }
     }
-    const TBoard before = t.game.Live.State.Board;
+    const TBoard before = t.game.Live.State().Board;
     t.game.Live.TrickyChange();
     const auto cells = t.game.View.Only("cell");
     ASSERT_GE(cells.size(), 3u);
@@ -101,14 +104,14 @@ TEST(TrickyChange, ACellPickedTwiceShowsTheMarkedPicture) {
     EXPECT_EQ(cells[0], "cell " + cell + "=" + std::to_string(kind + 8));
     EXPECT_EQ(cells[1], "cell " + cell + "=" + std::to_string(kind + 16));
     EXPECT_EQ(t.game.View.Only("sound").size(), 1u);
-    EXPECT_FALSE(BoardHasRun(t.game.Live.State.Board));
+    EXPECT_FALSE(BoardHasRun(t.game.Live.State().Board));
 }
 
 TEST(TrickySwap, NeverMakesARunNorRepeatsADirectedPair) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         TrickyGame t(32);
-        t.game.Live.Random.RandomState = seed * 104729;
-        const std::int32_t score = t.game.Live.State.Score;
+        SetRandomState(t.game.Live, seed * 104729);
+        const std::int32_t score = t.game.Live.State().Score;
         t.game.Live.TrickySwap();
         // Each swap flashes its two cells (code + 16) in order: cell 1, cell 2.
         std::vector<std::string> flashes;
@@ -123,11 +126,11 @@ TEST(TrickySwap, NeverMakesARunNorRepeatsADirectedPair) {
         EXPECT_EQ(t.game.View.Only("sound").size(), 32u);
         EXPECT_EQ(t.game.View.Only("pause").size(), 32u);
         EXPECT_EQ(t.game.View.Only("pause").front(), "pause 300");
-        EXPECT_FALSE(BoardHasRun(t.game.Live.State.Board));
-        EXPECT_FALSE(t.game.Live.Possibilities.empty());
-        EXPECT_EQ(t.game.Live.State.Score, score);
+        EXPECT_FALSE(BoardHasRun(t.game.Live.State().Board));
+        EXPECT_FALSE(t.game.Live.Possibilities().empty());
+        EXPECT_EQ(t.game.Live.State().Score, score);
         EXPECT_EQ(t.game.View.Log.back(), "status Ha ha ha!");
-        for (std::uint8_t code : t.game.Live.State.Board)
+        for (std::uint8_t code : t.game.Live.State().Board)
             EXPECT_TRUE(code >= 1 && code <= 8);
     }
 }

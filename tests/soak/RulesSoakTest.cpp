@@ -18,47 +18,35 @@ namespace {
 TEST(Soak, BotPlaysTheWholeGameToItsEnd) {
     RecordedGame game;
     game.View.Interval = 0;
-    bool lastLevelDone = false;
-    game.View.OnCompleteLevel = [&] {
-        game.View.ClearBoardView();
-        if (game.Live.State.Level != LastLevel) {
-            game.Live.StartLevel();
-        } else {
-            game.Live.Playing = false;
-            lastLevelDone = true;
-        }
-    };
-    game.View.OnEndGame = [&] { game.Live.Playing = false; };
 
     const auto started = std::chrono::steady_clock::now();
     const LookAheadBot bot(2);
-    game.Live.SetNewGameValues();
-    game.Live.StartLevel();
+    game.Live.NewGame();
     int turns = 0;
     int hints = 0;
     int undos = 0;
-    while (game.Live.Playing) {
+    while (game.Live.Playing()) {
         Game& live = game.Live;
         game.View.Log.clear();
-        const std::uint16_t level = live.State.Level;
-        if (turns % 7 == 3 && live.State.HintsLeft > 0) {
+        const std::uint16_t level = live.State().Level;
+        if (turns % 7 == 3 && live.State().HintsLeft > 0) {
             live.ShowHint();
             ASSERT_EQ(game.View.Only("message Hint").size(), 1u) << "level " << level;
             ++hints;
         }
         const Move move = bot.Choose(live);
-        const GameState before = live.State;
-        const std::uint8_t gaugeBefore = live.GaugeProgress;
+        const GameState before = live.State();
+        const std::uint8_t gaugeBefore = live.GaugeProgress();
         PlayMove(live, move);
-        ASSERT_EQ(live.SelCount, 0) << "the bot's move was refused on level " << level;
+        ASSERT_EQ(live.SelCount(), 0) << "the bot's move was refused on level " << level;
 
-        if (turns % 5 == 2 && live.CanUndo && live.Playing) {
-            const GameState after = live.State;
+        if (turns % 5 == 2 && live.CanUndo() && live.Playing()) {
+            const GameState after = live.State();
             live.Undo();
             ASSERT_EQ(UndoFault(before, live), "") << "level " << level;
-            ASSERT_EQ(live.GaugeProgress, gaugeBefore);
+            ASSERT_EQ(live.GaugeProgress(), gaugeBefore);
             PlayMove(live, move);
-            ASSERT_EQ(std::memcmp(&after, &live.State, sizeof after), 0)
+            ASSERT_EQ(std::memcmp(&after, &live.State(), sizeof after), 0)
                 << "the move made again took another course on level " << level;
             ++undos;
         }
@@ -68,12 +56,13 @@ TEST(Soak, BotPlaysTheWholeGameToItsEnd) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    EXPECT_TRUE(lastLevelDone) << "the game ended on level " << game.Live.State.Level;
-    EXPECT_EQ(game.Live.State.Level, LastLevel);
-    std::cout << "soak: level " << game.Live.State.Level << " done after " << turns << " turns ("
-              << hints << " hints, " << undos << " undos), final score " << game.Live.State.Score
+    EXPECT_EQ(game.Live.Ended(), GameEnd::LastLevelDone)
+        << "the game ended on level " << game.Live.State().Level;
+    EXPECT_EQ(game.Live.State().Level, LastLevel);
+    std::cout << "soak: level " << game.Live.State().Level << " done after " << turns << " turns ("
+              << hints << " hints, " << undos << " undos), final score " << game.Live.State().Score
               << ", " << seconds << " s\n";
-    RecordProperty("FinalScore", game.Live.State.Score);
+    RecordProperty("FinalScore", game.Live.State().Score);
     RecordProperty("Turns", turns);
 }
 

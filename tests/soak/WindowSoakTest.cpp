@@ -61,25 +61,25 @@ TEST(WindowSoak, TwentyLevelsByClicksWithoutGrowingMemory) {
     Game& game = form.LiveGame();
     std::vector<long> residentPerLevel{ResidentKiB()};
     int turns = 0;
-    while (game.Playing && game.State.Level <= SoakLevels) {
-        const std::uint16_t level = game.State.Level;
+    while (game.Playing() && game.State().Level <= SoakLevels) {
+        const std::uint16_t level = game.State().Level;
         if (turns % 9 == 4)
             form.ActHint->trigger();
         const Move move = bot.Choose(game);
         const TPoint target = move.Target();
         QTest::mouseClick(form.FindCellImage(move.Row, move.Column), Qt::LeftButton);
         QTest::mouseClick(form.FindCellImage(target.Y, target.X), Qt::LeftButton);
-        ASSERT_EQ(game.SelCount, 0) << "the bot's move was refused on level " << level;
+        ASSERT_EQ(game.SelCount(), 0) << "the bot's move was refused on level " << level;
         if (turns % 6 == 1 && form.ActUndo->isEnabled()) {
             form.ActUndo->trigger();
             QTest::mouseClick(form.FindCellImage(move.Row, move.Column), Qt::LeftButton);
             QTest::mouseClick(form.FindCellImage(target.Y, target.X), Qt::LeftButton);
         }
-        if (game.State.Level != level)
+        if (game.State().Level != level)
             residentPerLevel.push_back(ResidentKiB());
         ++turns;
     }
-    ASSERT_GT(game.State.Level, SoakLevels) << "the game ended on level " << game.State.Level;
+    ASSERT_GT(game.State().Level, SoakLevels) << "the game ended on level " << game.State().Level;
 
     std::cout << "window soak: " << turns << " turns; resident KiB per level:";
     for (long kib : residentPerLevel)

@@ -72,7 +72,7 @@ TEST_F(AccessibleNamesTest, EveryDrawnCellSaysWhereItIsAndWhatItShows) {
     }
     for (int row = 1; row <= BoardSide; ++row)
         for (int column = 1; column <= BoardSide; ++column) {
-            const std::uint8_t code = At(form_->LiveGame().State.Board, row, column);
+            const std::uint8_t code = At(form_->LiveGame().State().Board, row, column);
             EXPECT_EQ(form_->FindCellImage(row, column)->accessibleName(),
                       SpokenCell(row, column, code, KindNamesOf("Shape")));
         }

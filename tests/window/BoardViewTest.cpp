@@ -1,4 +1,5 @@
 #include "window/FaceSet.h"
+#include "tests/rules/Position.h"
 #include "tests/window/FormFixture.h"
 
 #include <QDir>
@@ -30,12 +31,12 @@ TEST_F(BoardViewTest, CellImagesByName) {
 
 TEST_F(BoardViewTest, AfterClearEveryCellIsEmpty) {
     Game& game = form_->LiveGame();
-    game.State.Board.fill(3);
-    form_->SyncBoardView();
+    ChangeRecord(game, [](GameState& record) { record.Board.fill(3); });
+    game.ShowBoard();
     form_->BackgroundImage()->show();
     form_->LevelDisplay()->setText("X");
     game.SetGauge(7);
-    form_->ClearBoardView();
+    game.ClearBoard();
     for (int row = 1; row <= 8; ++row)
         for (int column = 1; column <= 8; ++column)
             EXPECT_EQ(form_->FindCellImage(row, column)->Tag(), 0);
@@ -47,34 +48,37 @@ TEST_F(BoardViewTest, AfterClearEveryCellIsEmpty) {
 
 TEST_F(BoardViewTest, SyncDrawsOnlyChangedCellsAndNothingTheSecondTime) {
     Game& game = form_->LiveGame();
-    game.State.Board.fill(1);
-    form_->SyncBoardView();
+    ChangeRecord(game, [](GameState& record) { record.Board.fill(1); });
+    game.ShowBoard();
     form_->CellsDrawn = 0;
-    At(game.State.Board, 2, 3) = 4;
-    At(game.State.Board, 7, 7) = 5;
-    form_->SyncBoardView();
+    ChangeRecord(game, [](GameState& record) {
+        At(record.Board, 2, 3) = 4;
+        At(record.Board, 7, 7) = 5;
+    });
+    game.ShowBoard();
     EXPECT_EQ(form_->CellsDrawn, 2);
-    form_->SyncBoardView();
+    game.ShowBoard();
     EXPECT_EQ(form_->CellsDrawn, 2);
 
-    // A highlighted cell (board code + 8 shown) is drawn plain again.
-    form_->ShowCell(4, 4, 1 + 8);
+    // A selected cell (board code + 8 shown) is drawn plain again.
     form_->CellsDrawn = 0;
-    form_->SyncBoardView();
-    EXPECT_EQ(form_->CellsDrawn, 1);
+    game.GameItemClick(4, 4);
+    EXPECT_EQ(form_->FindCellImage(4, 4)->Tag(), 1 + 8);
+    game.ShowBoard();
+    EXPECT_EQ(form_->CellsDrawn, 2);
     EXPECT_EQ(form_->FindCellImage(4, 4)->Tag(), 1);
 }
 
 TEST_F(BoardViewTest, AnotherFaceShowsOnlyAfterRedraw) {
     Game& game = form_->LiveGame();
-    game.State.Board.fill(2);
-    form_->SyncBoardView();
+    ChangeRecord(game, [](GameState& record) { record.Board.fill(2); });
+    game.ShowBoard();
     CellImage* cell = form_->FindCellImage(5, 5);
     const QString fancy = FaceFixture::KindColour("Fancy", 2).name();
     EXPECT_EQ(Shown(cell), fancy);
 
     form_->LoadFace("Letter");
-    form_->SyncBoardView();
+    game.ShowBoard();
     EXPECT_EQ(Shown(cell), fancy) << "cells keep their pictures";
     form_->RedrawBoard();
     EXPECT_EQ(Shown(cell), FaceFixture::KindColour("Letter", 2).name());
@@ -82,8 +86,8 @@ TEST_F(BoardViewTest, AnotherFaceShowsOnlyAfterRedraw) {
 
 TEST_F(BoardViewTest, FaceSetLoadsWholeOrNotAtAll) {
     Game& game = form_->LiveGame();
-    game.State.Board.fill(3);
-    form_->SyncBoardView();
+    ChangeRecord(game, [](GameState& record) { record.Board.fill(3); });
+    game.ShowBoard();
     const QString before = Shown(form_->FindCellImage(1, 1));
 
     faces_.WriteFace("Broken");
@@ -108,7 +112,8 @@ TEST_F(BoardViewTest, FaceSetLoadsWholeOrNotAtAll) {
 
 TEST_F(BoardViewTest, FaceFilesAreFoundWithoutRegardToCase) {
     Game& game = form_->LiveGame();
-    game.State.Board.fill(1);
+    ChangeRecord(game, [](GameState& record) { record.Board.fill(1); });
+    game.ShowBoard();
     faces_.WriteFace("Mixed");
     faces_.WriteFace("Other");
     const auto shownWith = [&](const QString& name) {

@@ -1,6 +1,7 @@
 // Playing with the keyboard: the cursor, Space and Enter, and the window's
 // shortcuts while the board has the focus.
 
+#include "tests/rules/Position.h"
 #include "tests/window/FormFixture.h"
 #include "rules/Runs.h"
 
@@ -116,7 +117,7 @@ protected:
     }
     // Starts a fresh game of level 1 and plays the cells with the input.
     PlayRecord Play(const std::vector<Cell>& cells, Input input) {
-        if (form_->LiveGame().Playing)
+        if (form_->LiveGame().Playing())
             script_->PushButton(platform::Button::Yes);
         StartGame();
         Form().Sounds.clear();
@@ -125,7 +126,7 @@ protected:
         for (const Cell& cell : cells)
             Activate(cell, input);
         PlayRecord record;
-        record.State = form_->LiveGame().State;
+        record.State = form_->LiveGame().State();
         record.Tags = Tags();
         record.Sounds = Form().Sounds;
         record.Messages = Form().Messages;
@@ -136,7 +137,7 @@ protected:
     }
     // The first neighbours on the first board that a swap would not line up.
     Cell NoRowPartner(Cell& first) {
-        const TBoard& board = form_->LiveGame().State.Board;
+        const TBoard& board = form_->LiveGame().State().Board;
         for (int row = 1; row <= BoardSide; ++row)
             for (int column = 1; column < BoardSide; ++column)
                 if (!SwapMakesRun(board, {column, row}, {column + 1, row})) {
@@ -206,7 +207,7 @@ TEST_F(KeyboardTest, TheBoardHasTheFocusWhenALevelStartsAndTabReachesIt) {
 
 TEST_F(KeyboardTest, KeysPlayTheSameTurnsAsClicks) {
     StartGame();
-    const Move move = ParseMove(form_->LiveGame().Possibilities.front());
+    const Move move = ParseMove(form_->LiveGame().Possibilities().front());
     const Cell first{move.Row, move.Column};
     const Cell second{move.Target().Y, move.Target().X};
     Cell noRowFirst{};
@@ -235,7 +236,7 @@ TEST_F(KeyboardTest, KeysPlayTheSameTurnsAsClicks) {
 
 TEST_F(KeyboardTest, AfterAnAcceptedSwapTheCursorStays) {
     StartGame();
-    const Move move = ParseMove(form_->LiveGame().Possibilities.front());
+    const Move move = ParseMove(form_->LiveGame().Possibilities().front());
     const Cell second{move.Target().Y, move.Target().X};
     Activate({move.Row, move.Column}, Input::Space);
     Activate(second, Input::Space);
@@ -250,24 +251,24 @@ TEST_F(KeyboardTest, HeldSpaceClicksOnce) {
     StartGame();
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QApplication::sendEvent(Cursor().Cell(), &held);
-    EXPECT_EQ(form_->LiveGame().SelCount, 0);
+    EXPECT_EQ(form_->LiveGame().SelCount(), 0);
     Press(Qt::Key_Space);
-    EXPECT_EQ(form_->LiveGame().SelCount, 1);
+    EXPECT_EQ(form_->LiveGame().SelCount(), 1);
 }
 
 TEST_F(KeyboardTest, TheCursorNeverChangesTheBoardOrATag) {
     StartGame();
     Click(2, 2); // one cell selected: its tag is its code plus 8
-    const TBoard board = form_->LiveGame().State.Board;
+    const TBoard board = form_->LiveGame().State().Board;
     const std::vector<int> tags = Tags();
     ASSERT_EQ(tags[CellIndex(2, 2)], board[CellIndex(2, 2)] + HighlightOffset);
     for (int row = 1; row <= BoardSide; ++row)
         for (int column = 1; column <= BoardSide; ++column) {
             WalkTo({row, column});
-            EXPECT_EQ(form_->LiveGame().State.Board, board);
+            EXPECT_EQ(form_->LiveGame().State().Board, board);
             EXPECT_EQ(Tags(), tags);
         }
-    EXPECT_EQ(form_->LiveGame().SelCount, 1);
+    EXPECT_EQ(form_->LiveGame().SelCount(), 1);
 }
 
 TEST_F(KeyboardTest, TheFrameShowsOnlyWhileTheKeyboardPlays) {
@@ -288,7 +289,7 @@ TEST_F(KeyboardTest, TheFrameShowsOnlyWhileTheKeyboardPlays) {
 
     // The game ends: the board locks and the frame goes; the next game
     // shows it again for the keyboard player.
-    form_->LiveGame().State.Level = 2;
+    ChangeRecord(form_->LiveGame(), [](GameState& record) { record.Level = 2; });
     form_->UpdateControls();
     script_->PushButton(platform::Button::Yes);
     script_->PushDialog([](QDialog& dialog) { dialog.accept(); }); // the high-score list
@@ -348,7 +349,7 @@ TEST_F(KeyboardTest, ShortcutsKeepTheirMeaningWhileTheBoardHasTheFocus) {
         QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
         ASSERT_EQ(script_->Asked().size(), asked + 1) << c.caption.toStdString();
         EXPECT_EQ(script_->Asked().back().Caption, c.caption);
-        EXPECT_EQ(form_->LiveGame().SelCount, 0) << "nothing was clicked on the board";
+        EXPECT_EQ(form_->LiveGame().SelCount(), 0) << "nothing was clicked on the board";
         EXPECT_EQ(script_->AnswersLeft(), 0);
     }
 }

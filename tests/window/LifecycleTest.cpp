@@ -1,5 +1,7 @@
 #include "tests/window/FormFixture.h"
 #include "rules/SavedGame.h"
+#include "tests/rules/Position.h"
+#include "tests/rules/SilentPresentation.h"
 
 #include <QDialog>
 #include <QFile>
@@ -29,18 +31,34 @@ protected:
     }
     const platform::AskedQuestion& LastAsked() const { return script_->Asked().back(); }
     void PlayFirstMove() {
-        const Move move = ParseMove(form_->LiveGame().Possibilities.front());
+        const Move move = ParseMove(form_->LiveGame().Possibilities().front());
         Click(move.Row, move.Column);
         Click(move.Target().Y, move.Target().X);
     }
     void CloseNextDialog() {
         script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
     }
+    // Sets the running game on `level` before the swap that completes it, with
+    // `disposed` items taken in the level once that swap is played.
+    void LastSwapAhead(std::uint16_t level, std::int32_t disposed) {
+        Game& game = form_->LiveGame();
+        SilentGame probe(game); // the first move's cascade, played on a copy
+        const Move move = ParseMove(game.Possibilities().front());
+        probe.Live.GameItemClick(move.Row, move.Column);
+        probe.Live.GameItemClick(move.Target().Y, move.Target().X);
+        const std::int32_t taken = probe.Live.State().Disposed - game.State().Disposed;
+        ChangeRecord(game, [&](GameState& record) {
+            record.Level = level;
+            record.Disposed = disposed - taken;
+        });
+        game.SetGauge(GaugeMax - 1);
+    }
     // Ends the running game by giving up, at the given level and score.
     void GiveUpAt(std::uint16_t level, std::int32_t score) {
-        Game& game = form_->LiveGame();
-        game.State.Level = level;
-        game.State.Score = score;
+        ChangeRecord(form_->LiveGame(), [&](GameState& record) {
+            record.Level = level;
+            record.Score = score;
+        });
         form_->UpdateControls();
         script_->PushButton(Button::Yes);
         form_->ActSuicide->trigger();
@@ -52,8 +70,8 @@ TEST_F(LifecycleTest, StartWithNoGameAsksNothing) {
     StartGame();
     EXPECT_EQ(AskedTexts(), QStringList{"Prepare for Level I."});
     const Game& game = form_->LiveGame();
-    EXPECT_TRUE(game.Playing);
-    EXPECT_EQ(game.State.Level, 1);
+    EXPECT_TRUE(game.Playing());
+    EXPECT_EQ(game.State().Level, 1);
     EXPECT_TRUE(form_->BoardPanel()->isEnabled());
     EXPECT_EQ(form_->FindCellImage(1, 1)->Tag(), 5);
     EXPECT_TRUE(form_->ActSaveAs->isEnabled());
@@ -65,7 +83,7 @@ TEST_F(LifecycleTest, StartWithNoGameAsksNothing) {
 TEST_F(LifecycleTest, StartDuringAGameAsksAndNoKeepsIt) {
     StartGame();
     PlayFirstMove();
-    const GameState before = form_->LiveGame().State;
+    const GameState before = form_->LiveGame().State();
     AskedTexts();
     script_->PushButton(Button::No);
     form_->ActStart->trigger();
@@ -73,11 +91,11 @@ TEST_F(LifecycleTest, StartDuringAGameAsksAndNoKeepsIt) {
     EXPECT_EQ(LastAsked().Caption, "Confirm");
     EXPECT_EQ(LastAsked().IconShown, Icon::Information);
     EXPECT_EQ(LastAsked().DefaultButton, Button::No);
-    EXPECT_EQ(std::memcmp(&form_->LiveGame().State, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&form_->LiveGame().State(), &before, sizeof before), 0);
 
     script_->PushButton(Button::Yes);
     form_->ActStart->trigger();
-    EXPECT_EQ(form_->LiveGame().State.Score, 0);
+    EXPECT_EQ(form_->LiveGame().State().Score, 0);
     EXPECT_EQ(form_->Gauge()->value(), 0);
 }
 
@@ -89,15 +107,14 @@ TEST_F(LifecycleTest, LevelReportWithTheAverage) {
     for (const auto& [disposed, report] : cases) {
         StartGame();
         Game& game = form_->LiveGame();
-        game.State.Level = 2;
-        game.State.Disposed = disposed;
+        LastSwapAhead(2, disposed);
         AskedTexts();
-        form_->CompleteLevel();
+        PlayFirstMove();
         const QStringList asked = AskedTexts();
         ASSERT_EQ(asked.size(), 2);
         EXPECT_EQ(asked[0], QString(report));
         EXPECT_EQ(asked[1], "Prepare for Level III.\r\rWarning: New item has arrived!");
-        EXPECT_EQ(game.State.Level, 3);
+        EXPECT_EQ(game.State().Level, 3);
         script_->PushButton(Button::Yes); // the next start asks: a game runs
     }
 }
@@ -105,18 +122,17 @@ TEST_F(LifecycleTest, LevelReportWithTheAverage) {
 TEST_F(LifecycleTest, AfterTheLastLevelNoLevelFollows) {
     StartGame();
     Game& game = form_->LiveGame();
-    game.State.Level = 255;
-    game.State.Disposed = 60;
+    LastSwapAhead(255, 60);
     AskedTexts();
     CloseNextDialog(); // the high-score list
-    form_->CompleteLevel();
+    PlayFirstMove();
     const QStringList asked = AskedTexts();
     ASSERT_GE(asked.size(), 2);
     EXPECT_EQ(asked[0], "Level CCLV is completed.\r\rItem disposed: 60\rAverage: 3");
     EXPECT_EQ(asked[1],
               "Game Over\r\rCongratulation! You just finished the last level of this game.");
-    EXPECT_FALSE(game.Playing);
-    EXPECT_EQ(game.State.Level, 255);
+    EXPECT_FALSE(game.Playing());
+    EXPECT_EQ(game.State().Level, 255);
     EXPECT_EQ(form_->StatusLine()->text(), "Game Over");
     EXPECT_FALSE(form_->BoardPanel()->isEnabled());
 }
@@ -124,7 +140,7 @@ TEST_F(LifecycleTest, AfterTheLastLevelNoLevelFollows) {
 TEST_F(LifecycleTest, SuicideFromLevelTwo) {
     StartGame();
     Game& game = form_->LiveGame();
-    game.State.Level = 2;
+    ChangeRecord(game, [](GameState& record) { record.Level = 2; });
     form_->UpdateControls();
     EXPECT_TRUE(form_->ActSuicide->isEnabled());
     AskedTexts();
@@ -133,21 +149,21 @@ TEST_F(LifecycleTest, SuicideFromLevelTwo) {
     EXPECT_EQ(LastAsked().Caption, "Suicide");
     EXPECT_EQ(LastAsked().IconShown, Icon::Question);
     EXPECT_EQ(LastAsked().DefaultButton, Button::No);
-    EXPECT_TRUE(game.Playing);
+    EXPECT_TRUE(game.Playing());
 
     script_->PushButton(Button::Yes);
     CloseNextDialog(); // the high-score list
     form_->ActSuicide->trigger();
     const QStringList asked = AskedTexts();
     EXPECT_TRUE(asked.contains("Game Over\r\rGame stop by user."));
-    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.Playing());
     EXPECT_EQ(form_->StatusLine()->text(), "Press F2 to start");
     EXPECT_EQ(form_->FindCellImage(4, 4)->Tag(), 0);
 }
 
 TEST_F(LifecycleTest, UndoStepsBackOnceAndWaitsForTheNextSwap) {
     StartGame();
-    const GameState before = form_->LiveGame().State;
+    const GameState before = form_->LiveGame().State();
     // Long enough that the turn's last grade ends after the turn, whose
     // refresh then enables Undo.
     form_->Timer1.setInterval(300);
@@ -156,7 +172,7 @@ TEST_F(LifecycleTest, UndoStepsBackOnceAndWaitsForTheNextSwap) {
     EXPECT_TRUE(WaitFor([&] { return !form_->Timer1.isActive(); }));
     EXPECT_TRUE(form_->ActUndo->isEnabled());
     form_->ActUndo->trigger();
-    EXPECT_EQ(std::memcmp(&form_->LiveGame().State, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&form_->LiveGame().State(), &before, sizeof before), 0);
     EXPECT_EQ(form_->Gauge()->value(), 0);
     EXPECT_FALSE(form_->ActUndo->isEnabled());
     for (int row = 1; row <= 8; ++row)
@@ -182,7 +198,7 @@ TEST_F(LifecycleTest, SaveThenLoadGivesBackTheGame) {
     StartGame();
     PlayFirstMove();
     PlayFirstMove();
-    const GameState saved = form_->LiveGame().State;
+    const GameState saved = form_->LiveGame().State();
     script_->PushFile(path);
     form_->ActSaveAs->trigger();
     EXPECT_EQ(QFile(path).size(), 88);
@@ -196,14 +212,14 @@ TEST_F(LifecycleTest, SaveThenLoadGivesBackTheGame) {
     const QStringList asked = AskedTexts();
     ASSERT_GE(asked.size(), 2);
     EXPECT_EQ(asked[1], "Are you sure to load game from \"" + path + "\"?");
-    const GameState& loaded = form_->LiveGame().State;
+    const GameState& loaded = form_->LiveGame().State();
     EXPECT_EQ(std::memcmp(loaded.Board.data(), saved.Board.data(), 64), 0);
     EXPECT_EQ(loaded.Score, saved.Score);
     EXPECT_EQ(loaded.Seed, saved.Seed);
     EXPECT_EQ(loaded.Disposed, saved.Disposed);
     EXPECT_EQ(loaded.HintsLeft, saved.HintsLeft);
     EXPECT_EQ(form_->Gauge()->value(), 2);
-    EXPECT_EQ(form_->LiveGame().SelCount, 0);
+    EXPECT_EQ(form_->LiveGame().SelCount(), 0);
     EXPECT_FALSE(form_->ActUndo->isEnabled());
     EXPECT_EQ(form_->SaveFileName, path);
 }
@@ -217,14 +233,14 @@ TEST_F(LifecycleTest, ARefusedFileLeavesTheRunningGameAlone) {
     bad.close();
     StartGame();
     PlayFirstMove();
-    const GameState before = form_->LiveGame().State;
+    const GameState before = form_->LiveGame().State();
     script_->PushFile(path);
     script_->PushButton(Button::Yes);
     form_->ActLoad->trigger();
     EXPECT_EQ(LastAsked().Kind, "error");
     EXPECT_EQ(LastAsked().Text, "\"" + path + "\" is not a saved game.");
-    EXPECT_EQ(std::memcmp(&form_->LiveGame().State, &before, sizeof before), 0);
-    EXPECT_TRUE(form_->LiveGame().Playing);
+    EXPECT_EQ(std::memcmp(&form_->LiveGame().State(), &before, sizeof before), 0);
+    EXPECT_TRUE(form_->LiveGame().Playing());
 }
 
 TEST_F(LifecycleTest, ClosingAsksOnlyDuringAGameWithYesAsDefault) {
@@ -243,24 +259,41 @@ TEST_F(LifecycleTest, ClosingAsksOnlyDuringAGameWithYesAsDefault) {
 TEST_F(LifecycleTest, CommandsWaitWhileATurnRuns) {
     StartGame();
     const qsizetype asked = script_->Asked().size();
-    form_->LiveGame().Busy = true;
-    form_->ActStart->trigger();
-    form_->ActSuicide->trigger();
-    form_->ActUndo->trigger();
-    form_->ActHint->trigger();
-    EXPECT_FALSE(form_->close());
+    form_->LiveGame().RunCommand([&] {
+        form_->ActStart->trigger();
+        form_->ActSuicide->trigger();
+        form_->ActUndo->trigger();
+        form_->ActHint->trigger();
+        EXPECT_FALSE(form_->close());
+    });
     EXPECT_EQ(script_->Asked().size(), asked);
-    form_->LiveGame().Busy = false;
+    EXPECT_FALSE(form_->LiveGame().Busy());
 }
 
 TEST_F(LifecycleTest, ClicksSelectAndDeselectOnTheScreen) {
     StartGame();
-    const int code = At(form_->LiveGame().State.Board, 2, 2);
+    const int code = At(form_->LiveGame().State().Board, 2, 2);
     Click(2, 2);
     EXPECT_EQ(form_->FindCellImage(2, 2)->Tag(), code + 8);
     Click(2, 2);
     EXPECT_EQ(form_->FindCellImage(2, 2)->Tag(), code);
-    EXPECT_EQ(form_->LiveGame().SelCount, 0);
+    EXPECT_EQ(form_->LiveGame().SelCount(), 0);
+}
+
+// A redraw (another face set) shows every item plain: nothing stays
+// selected, so the next click selects again instead of asking for a swap.
+TEST_F(LifecycleTest, ARedrawDropsTheSelection) {
+    StartGame();
+    const TBoard board = form_->LiveGame().State().Board;
+    Click(1, 1);
+    form_->LoadFace("Letter");
+    form_->RedrawBoard();
+    EXPECT_EQ(form_->FindCellImage(1, 1)->Tag(), At(board, 1, 1));
+    Click(5, 5);
+    EXPECT_EQ(form_->FindCellImage(5, 5)->Tag(), At(board, 5, 5) + 8);
+    EXPECT_NE(form_->StatusLine()->text(), "Items must be adjacent");
+    Click(5, 5);
+    EXPECT_EQ(form_->FindCellImage(5, 5)->Tag(), At(board, 5, 5)) << "deselected again";
 }
 
 TEST_F(LifecycleTest, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
@@ -271,8 +304,8 @@ TEST_F(LifecycleTest, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
     EXPECT_EQ(LastAsked().Kind, "error");
     EXPECT_EQ(LastAsked().Caption, "Zandrel 2.0");
     EXPECT_EQ(LastAsked().IconShown, Icon::Error);
-    EXPECT_TRUE(form_->LiveGame().Playing);
-    EXPECT_FALSE(form_->LiveGame().Busy);
+    EXPECT_TRUE(form_->LiveGame().Playing());
+    EXPECT_FALSE(form_->LiveGame().Busy());
 }
 
 TEST_F(LifecycleTest, AGameOverWithAPlaceAsksTheNameAndStoresIt) {
@@ -307,8 +340,10 @@ TEST_F(LifecycleTest, TwoWindowsOnOneHighScoreFileKeepEachOthersEntries) {
             dialog.findChild<QPushButton*>("BtnOK")->click();
         });
         CloseNextDialog();
-        form.LiveGame().State.Level = 4;
-        form.LiveGame().State.Score = score;
+        ChangeRecord(form.LiveGame(), [&](GameState& record) {
+            record.Level = 4;
+            record.Score = score;
+        });
         form.UpdateControls();
         script_->PushButton(Button::Yes);
         form.ActSuicide->trigger();
@@ -337,10 +372,10 @@ TEST_F(LifecycleTest, CancellingTheNameStoresNothing) {
 
 TEST_F(LifecycleTest, AGameEndingOnLevelOneNeverAsks) {
     StartGame();
-    form_->LiveGame().State.Score = 900;
+    ChangeRecord(form_->LiveGame(), [](GameState& record) { record.Score = 900; });
     CloseNextDialog(); // only the list
     script_->PushButton(Button::Yes);
-    form_->EndGame();
+    form_->LiveGame().GiveUp();
     EXPECT_EQ(script_->AnswersLeft(), 1) << "the Yes was not needed";
     EXPECT_EQ(form_->HighScores[0].Score, 0);
 }
@@ -383,12 +418,12 @@ protected:
 };
 
 TEST_F(StartUpTest, StartPressedWhileTheWindowSetsUpIsIgnored) {
-    EXPECT_FALSE(form_->LiveGame().Playing);
+    EXPECT_FALSE(form_->LiveGame().Playing());
     EXPECT_EQ(form_->StatusLine()->text(), "Press F2 to start");
     EXPECT_EQ(form_->LevelDisplay()->text(), "");
     script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
     StartGame();
-    EXPECT_TRUE(form_->LiveGame().Playing);
+    EXPECT_TRUE(form_->LiveGame().Playing());
     EXPECT_EQ(form_->LevelDisplay()->text(), "I");
     EXPECT_EQ(form_->ScoreDisplay()->text(), "0");
 }

@@ -92,7 +92,7 @@ TEST_F(MediaTest, ThePieceRepeatsWhileTheLevelRuns) {
 TEST_F(MediaTest, GameOverStopsTheMusic) {
     StartGame();
     script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
-    form_->EndGame();
+    form_->LiveGame().GiveUp();
     EXPECT_NE(Mode(), MusicMode::Playing);
     EXPECT_FALSE(form_->BackgroundImage()->isVisible());
 }
@@ -104,7 +104,7 @@ TEST_F(MediaTest, TheSoundDeviceRestsBetweenGamesAndOpensForTheNext) {
     QTest::qWait(1300); // past the check for silence
     EXPECT_TRUE(device.IsOpen()) << "closed during a game";
     script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
-    form_->EndGame();
+    form_->LiveGame().GiveUp();
     EXPECT_TRUE(WaitFor([&device] { return !device.IsOpen(); }, 3000))
         << "still open with no game and nothing sounding";
     StartGame();

@@ -1,3 +1,4 @@
+#include "tests/rules/Position.h"
 #include "tests/window/FormFixture.h"
 
 #include <QFile>
@@ -17,37 +18,37 @@ TEST_F(StatusLineTest, NoGameShowsPressF2InEightPointType) {
 
 TEST_F(StatusLineTest, CountsTextWithAndWithoutTricky) {
     Game& game = form_->LiveGame();
-    game.Playing = true;
-    game.Possibilities = {"1,1,bottom", "2,3,left", "4,4,top"};
-    game.State.HintsLeft = 2;
-    game.State.ItemKinds = 6;
-    game.State.Level = 4;
-    game.State.Score = 1234567;
-    game.State.TrickyCount = 0;
+    ChangeRecord(game, [](GameState& record) {
+        record.HintsLeft = 2;
+        record.ItemKinds = 6;
+        record.Level = 4;
+        record.Score = 1234567;
+        record.TrickyCount = 0;
+    });
+    game.SetMoves({"1,1,bottom", "2,3,left", "4,4,top"});
     form_->UpdateControls();
     EXPECT_EQ(form_->StatusLine()->text(), "Posibility: 3 - Hint: 2 - Item: 6");
     EXPECT_EQ(form_->LevelDisplay()->text(), "IV");
     EXPECT_EQ(form_->ScoreDisplay()->text(), QLocale::system().toString(1234567));
 
-    game.State.TrickyCount = 5;
+    ChangeRecord(game, [](GameState& record) { record.TrickyCount = 5; });
     form_->UpdateControls();
     EXPECT_EQ(form_->StatusLine()->text(), "Posibility: 3 - Hint: 2 - Item: 6 - Tricky: 5");
 
-    game.State.Score = 0;
+    ChangeRecord(game, [](GameState& record) { record.Score = 0; });
     form_->UpdateControls();
     EXPECT_EQ(form_->ScoreDisplay()->text(), "0");
 }
 
 TEST_F(StatusLineTest, TimedMessagesHoldTheLineForOneInterval) {
     Game& game = form_->LiveGame();
-    game.Playing = true;
-    game.State.Level = 2;
+    ChangeRecord(game, [](GameState& record) { record.Level = 2; });
     form_->Timer1.setInterval(60);
     form_->ShowStatus("Undo");
     EXPECT_EQ(form_->StatusLine()->text(), "Undo");
     EXPECT_EQ(form_->StatusLine()->font().pointSize(), 10);
     // A change of level while the message shows is not displayed yet.
-    game.State.Level = 3;
+    ChangeRecord(game, [](GameState& record) { record.Level = 3; });
     form_->UpdateControls();
     EXPECT_EQ(form_->StatusLine()->text(), "Undo");
     EXPECT_NE(form_->LevelDisplay()->text(), "III");
