@@ -22,8 +22,8 @@ bool HoldsResources(const QString& folder) {
     return QFileInfo(folder + QLatin1String(resfolder::FolderName)).isDir();
 }
 
-// A per-user base folder of the XDG specification: the variable when it
-// holds an absolute path, else its default below the home folder; the
+// A per-user base folder as the XDG base directories define it: the variable
+// when it holds an absolute path, else its default below the home folder; the
 // temporary folder for a user whose home is the root.
 QString UserFolder(const char* variable, const QString& belowHome) {
     QString folder = qEnvironmentVariable(variable);

@@ -17,16 +17,17 @@ struct FreeWave {
 
 AudioMixer::Sound DecodeWave(const QByteArray& wave) {
     const AudioLibrary& audio = Audio();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec waveFormat{};
     Uint8* loaded = nullptr;
     Uint32 bytes = 0;
-    if (audio.SDL_LoadWAV_RW(audio.SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &spec,
-                             &loaded, &bytes) == nullptr)
+    if (audio.SDL_LoadWAV_RW(audio.SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1,
+                             &waveFormat, &loaded, &bytes) == nullptr)
         return nullptr;
     const std::unique_ptr<Uint8, FreeWave> samples(loaded);
     SDL_AudioCVT conversion{};
-    if (audio.SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                AudioMixer::kChannels, AudioMixer::kSampleRate) < 0)
+    if (audio.SDL_BuildAudioCVT(&conversion, waveFormat.format, waveFormat.channels,
+                                waveFormat.freq, AUDIO_S16SYS, AudioMixer::kChannels,
+                                AudioMixer::kSampleRate) < 0)
         return nullptr;
     conversion.len = int(bytes);
     std::vector<Uint8> buffer(std::size_t(conversion.len) * std::size_t(conversion.len_mult));
