@@ -15,12 +15,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw"
 printf '[Zandrel Options]\nNormalSpeed=40\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 
 start_game
-sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key F2
-wait_for_second_window "level announcement"
-xdotool key Return
-wait_for_one_window "the announcement to close"
+begin_level
 
 # Selecting and deselecting a corner item sounds an effect twice a second.
 for _ in $(seq $((seconds * 2))); do

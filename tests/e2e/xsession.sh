@@ -65,6 +65,17 @@ wait_for_windows() {
 wait_for_second_window() { wait_for_windows -ge 2 "$1"; }
 wait_for_one_window() { wait_for_windows -le 1 "$1"; }
 
+# Starts a game with F2 in the focused main window and closes the level's
+# announcement, so the board of level 1 has the keyboard.
+begin_level() {
+    sleep 0.5
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key F2
+    wait_for_second_window "level announcement"
+    xdotool key Return
+    wait_for_one_window "the announcement to close"
+}
+
 # The window's position and size as X Y WIDTH HEIGHT.
 window_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -111,12 +111,7 @@ game_pid=$(xdotool getwindowpid "$window")
     fail "the game does not run as $player"
 
 # F2 starts a level; the board then shows the installed faces.
-sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key F2
-wait_for_second_window "level announcement"
-xdotool key Return
-wait_for_one_window "the announcement to close"
+begin_level
 sleep 0.5
 read -r wx wy _ _ < <(window_geometry)
 import -window root -crop "320x320+$((wx + 23))+$((wy + 112))" "$work/board.png"
