@@ -3,6 +3,7 @@
 #include "platform/AudioLibrary.h"
 
 #include <cstdint>
+#include <mutex>
 
 namespace zandrel::platform {
 
@@ -15,6 +16,15 @@ constexpr int kBufferFrames = 1024; // about 23 ms: effects start with the click
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO;
+
+// SDL's hints and its subsystem start and stop are not safe to run on two
+// threads at once (two windows in one process open their devices together):
+// each would set up the audio subsystem's shared state and one copy would be
+// lost.
+std::mutex& SubsystemLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 } // namespace
 
@@ -30,6 +40,7 @@ void AudioDevice::OpenInBackground() {
         if (library == nullptr)
             return;
         const AudioLibrary& audio = *library;
+        const std::lock_guard subsystem(SubsystemLock());
         audio.snd_lib_error_set_handler(IgnoreAlsaError);
         // SDL would catch SIGINT and SIGTERM and turn them into events the
         // game never reads, so the game could not be ended by the desktop.
@@ -76,8 +87,11 @@ bool AudioDevice::IsOpen() {
 void AudioDevice::Close() {
     if (!IsOpen())
         return;
-    Audio().SDL_CloseAudioDevice(device_); // waits for a pull that is running
-    Audio().SDL_QuitSubSystem(kSubsystems);
+    {
+        const std::lock_guard subsystem(SubsystemLock());
+        Audio().SDL_CloseAudioDevice(device_); // waits for a pull that is running
+        Audio().SDL_QuitSubSystem(kSubsystems);
+    }
     device_ = 0;
     mixer_.StartEffect(nullptr); // a cut-off effect does not go on at the next opening
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -96,6 +98,26 @@ TEST(AudioDeviceTest, OpensOnlyWhenASoundWantsIt) {
     device.OpenInBackground();
     EXPECT_TRUE(device.IsOpen()) << "SDL_AUDIODRIVER=dummy expected";
     EXPECT_TRUE(device.Available());
+}
+
+// Two windows in one process each have a device; they open and close on
+// their own threads at the same time. A driver may allow only one device at a
+// time (the dummy one does), so only the first to open is sure to succeed; but
+// under the leak checker no piece of the sound library's shared state may be
+// lost, and a device opened afterwards must work.
+TEST(AudioDeviceTest, DevicesOpeningAndClosingTogetherLoseNothing) {
+    constexpr int kDevices = 4;
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        std::array<AudioDevice, kDevices> devices;
+        for (AudioDevice& device : devices)
+            device.OpenInBackground();
+        const auto open = std::count_if(devices.begin(), devices.end(),
+                                        [](AudioDevice& device) { return device.IsOpen(); });
+        EXPECT_GE(open, 1) << "round " << round;
+    }
+    AudioDevice after;
+    EXPECT_TRUE(after.Available());
 }
 
 } // namespace
