@@ -23,11 +23,7 @@ timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 
 printf '[Zandrel Options]\nMusic=0\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 start_game
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key F2
-wait_for_second_window "level announcement"
-xdotool key Return
-wait_for_one_window "the level announcement to close"
+begin_level
 
 # The first board of level 1 has kind 5 at row 1, column 1: cyan in every
 # face set, a hexagon in the Fancy set the game starts with.

@@ -13,17 +13,13 @@ cell_y() { echo $((99 + 13 + 40 * ($1 - 1) + 15)); }
 # A quick game: the animation pauses follow the settings' speed.
 printf '[Zandrel Options]\nNormalSpeed=40\nMusic=0\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 start_game
-sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key F2
-# The level announcement is a second window with the game's title.
-wait_for_second_window "level announcement"
+announce_level
 # The faces and the dialog's pictures are the game's own: no image plugin is
 # loaded to read them.
 plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game_pid/maps" | sort -u || true)
 [ -z "$plugins" ] || fail "image plugins loaded: $plugins"
 xdotool key Return
-sleep 0.5
+wait_for_one_window "the announcement to close"
 
 click_at "$(cell_x "$col1")" "$(cell_y "$row1")"
 sleep 0.2

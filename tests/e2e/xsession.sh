@@ -36,8 +36,16 @@ export SDL_AUDIODRIVER=dummy
 export QT_QPA_PLATFORM=xcb
 unset windir WAYLAND_DISPLAY
 
+# Reports a failure with what the game printed, and whether it still runs.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+        echo "(the game is no longer running)" >&2
+    fi
+    if [ -s "$work/game.log" ]; then
+        echo "--- the game's output:" >&2
+        tail -n 40 "$work/game.log" >&2
+    fi
     exit 1
 }
 
@@ -65,13 +73,27 @@ wait_for_windows() {
 wait_for_second_window() { wait_for_windows -ge 2 "$1"; }
 wait_for_one_window() { wait_for_windows -le 1 "$1"; }
 
-# Starts a game with F2 in the focused main window and closes the level's
-# announcement, so the board of level 1 has the keyboard.
+# Presses F2 in the main window until the level announcement shows: while
+# the window still sets itself up, which takes long on a busy machine, it
+# ignores Start by design. A press that comes while the announcement is
+# already up goes nowhere, as the announcement is modal.
+announce_level() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        focus_window "$window" "the main window"
+        xdotool key F2
+        for _ in $(seq 40); do
+            [ "$(game_windows)" -ge 2 ] && return 0
+            sleep 0.1
+        done
+    done
+    fail "waited in vain for the level announcement"
+}
+
+# Starts a game with F2 and closes the level's announcement, so the board of
+# level 1 has the keyboard.
 begin_level() {
-    sleep 0.5
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key F2
-    wait_for_second_window "level announcement"
+    announce_level
     xdotool key Return
     wait_for_one_window "the announcement to close"
 }
@@ -88,20 +110,47 @@ click_at() {
     xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
 }
 
+# Gives a window the keyboard and waits up to five seconds until it has it:
+# keys typed before that would go to the window below, or nowhere.
+focus_window() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        xdotool windowfocus "$1" 2>/dev/null || true
+        sleep 0.1
+    done
+    fail "$2 never got the keyboard"
+}
+
 # Saves the game with Ctrl+S through the save dialog, and waits up to five
 # seconds for the file to appear.
 save_game_as() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key ctrl+s
-    local dialog
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save Game As$' | head -n1) ||
-        fail "no save dialog"
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    # The game takes no command while a turn still plays out: press again.
+    local dialog="" attempt
+    for attempt in 1 2 3; do
+        focus_window "$window" "the main window"
+        xdotool key ctrl+s
+        dialog=$(timeout 4 xdotool search --sync --onlyvisible --name '^Save Game As$' | head -n1) &&
+            break
+    done
+    [ -n "$dialog" ] || fail "no save dialog"
+    focus_window "$dialog" "the save dialog"
     sleep 0.3
     xdotool type --delay 5 "$1"
-    xdotool key Return
-    for _ in $(seq 50); do [ -s "$1" ] && return 0; sleep 0.1; done
+    # On a busy machine the name's completion list can pop up after the
+    # typing and take a Return for itself: press it again while the dialog
+    # stays open.
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool key Return
+        for _ in $(seq 20); do [ -s "$1" ] && return 0; sleep 0.1; done
+        save_dialog_open || break
+    done
+    for _ in $(seq 30); do [ -s "$1" ] && return 0; sleep 0.1; done
+    if save_dialog_open; then
+        fail "the save dialog is still open after the name and $attempt Returns"
+    fi
 }
+save_dialog_open() { xdotool search --onlyvisible --name '^Save Game As$' >/dev/null 2>&1; }
 
 wait_for_exit() {
     for _ in $(seq 100); do
