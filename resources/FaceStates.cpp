@@ -28,10 +28,11 @@ constexpr int kMostGrowthSteps = 6;
 // A marked item sits smaller on the burst behind it.
 constexpr double kMarkedScale = 0.75;
 
-// The light band inside every item's dark rim: it edges the item on the deep
-// pictures, where the dark rim disappears into the ground.
+// The white band inside every item's dark rim: it edges the item on the deep
+// pictures, where the dark rim disappears into the ground. It stays within the
+// outermost two pixels of a 30 pixel face, so it never tints the item's body.
 constexpr double kLightRimDepth = 1.0;
-constexpr double kLightRimAmount = 0.85;
+const QColor kLightRim(0xFF, 0xFF, 0xFF);
 
 // The selection: a gold band inside the dark rim, edged dark on its inner side too.
 constexpr double kSelectionGoldDepth = 4.1;
@@ -93,7 +94,7 @@ void FillBand(QPainter& painter, const QPainterPath& outline, double depth, cons
     painter.drawPath(InnerBand(outline, depth));
 }
 
-// The item at its full size, with the light band inside its rim, or with the
+// The item at its full size, with the white band inside its rim, or with the
 // selection's gold band in its place.
 void PaintItem(QPainter& painter, const ItemPainter& item, int kind, int side, double extraScale,
                bool selected) {
@@ -107,7 +108,7 @@ void PaintItem(QPainter& painter, const ItemPainter& item, int kind, int side, d
         FillBand(painter, outline, kSelectionShineTo, kSelectionShine);
         FillBand(painter, outline, kSelectionShineFrom, kSelectionGold);
     } else {
-        FillBand(painter, outline, kLightRimDepth, Lighter(KindColour(kind), kLightRimAmount));
+        FillBand(painter, outline, kLightRimDepth, kLightRim);
     }
     PaintRim(painter, outline);
     painter.restore();
