@@ -35,12 +35,12 @@ constexpr double kLightRimDepth = 1.0;
 const QColor kLightRim(0xFF, 0xFF, 0xFF);
 
 // The selection: a gold band inside the dark rim, edged dark on its inner side too.
-constexpr double kSelectionGoldDepth = 4.1;
-constexpr double kSelectionEdgeDepth = 4.9;
+constexpr double kSelectionGoldDepth = 3.0;
+constexpr double kSelectionEdgeDepth = 3.7;
 const QColor kSelectionGold(0xFF, 0xC8, 0x20);
 const QColor kSelectionShine(0xFF, 0xF2, 0xA8);
-constexpr double kSelectionShineFrom = 1.7;
-constexpr double kSelectionShineTo = 3.1;
+constexpr double kSelectionShineFrom = 1.4;
+constexpr double kSelectionShineTo = 2.3;
 
 void PaintRim(QPainter& painter, const QPainterPath& outline) {
     painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

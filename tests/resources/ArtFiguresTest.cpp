@@ -118,7 +118,8 @@ TEST_P(FaceArtTest, EveryPairOfKindsIsToldApartInEveryColourVision) {
 }
 
 // Selecting an item must not shrink it: the selection shows as a mark along
-// its outline at least two outline pixels wide.
+// its outline, on average at least one and a half pixels wide all round (a
+// wider band would hide the colour of the thin kinds at 1x).
 TEST_P(FaceArtTest, SelectedItemsKeepTheirSize) {
     double smallestSelected = 1e9, faintestMark = 1e9;
     for (int kind = 1; kind <= kKinds; ++kind) {
@@ -131,7 +132,7 @@ TEST_P(FaceArtTest, SelectedItemsKeepTheirSize) {
         smallestSelected = std::min(smallestSelected, selectedSize);
         faintestMark = std::min(faintestMark, mark);
         EXPECT_GE(selectedSize, 1.0) << "kind " << kind;
-        EXPECT_GE(mark, 2.0) << "kind " << kind;
+        EXPECT_GE(mark, 1.5) << "kind " << kind;
     }
     std::printf("%s: selected / plain item size %.2f, selection mark %.1f outline widths\n",
                 Title().c_str(), smallestSelected, faintestMark);
@@ -266,7 +267,7 @@ TEST(BackgroundArt, PicturesDifferInHueAndBrightness) {
         tones.push_back(ToneOf(shown));
         const PictureTone& tone = tones.back();
         midToneOrWarm += MidToneOrWarm(tone);
-        std::printf("picture %02d: mean luminance %.3f, L %.0f a %.0f b %.0f%s\n", number,
+        std::printf("picture %02d: mean luminance %.4f, L %.0f a %.0f b %.0f%s\n", number,
                     tone.luminance, tone.colour.L, tone.colour.a, tone.colour.b,
                     MidToneOrWarm(tone) ? " (mid-tone or warm)" : "");
         // Even the deep pictures show what they are at normal viewing.
