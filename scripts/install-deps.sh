@@ -5,7 +5,8 @@
 #   game     to build and play the game (make run)
 #   package  and to make its Debian package (make package)
 #   test     and to build and run every test, sanitizer and fuzz build, and
-#            the benchmarks (make test, make test-asan, make fuzz, make bench)
+#            the benchmarks (make test, make test-asan, make fuzz, make bench),
+#            and measure the sounds (scripts/measure-sound.sh)
 set -euo pipefail
 
 game_packages=(
@@ -19,7 +20,7 @@ game_packages=(
 package_packages=(dpkg-dev file)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fluidsynth
+    fluidsynth ffmpeg
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang-14 libclang-rt-14-dev
