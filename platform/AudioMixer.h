@@ -3,11 +3,11 @@
 // effect at a time over the level's music, each at its own gain, through the
 // soft limiter into 16-bit stereo.
 //
-// The gains leave headroom: the effects are made to peak at -9 dBFS or
-// below and play 4 dB over that, at -5 dBFS at most; the music plays 8 dB
-// under its own level (the pieces peak at -3 to -9 dBFS at full gain), so
-// it sits under the effects, and the loudest effect over the loudest
-// passage stays below the soft limit's knee.
+// The gains leave headroom: the effects are made to peak at -5 dBFS or
+// below and play as made; the music plays 8 dB under its own level (the
+// pieces peak at -3 to -7 dBFS at full gain), so it sits under the effects
+// and the loudest effect over the loudest passage stays below the soft
+// limit's knee.
 
 #include <chrono>
 #include <cstddef>
@@ -33,7 +33,7 @@ class AudioMixer {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
-    static constexpr float kEffectGain = 1.6f;
+    static constexpr float kEffectGain = 1.0f;
     static constexpr float kMusicGain = 0.4f;
 
     // Interleaved 16-bit stereo at kSampleRate.

@@ -17,12 +17,12 @@ double PeakDecibels(int number) {
     switch (number) {
     case 9:  // not adjacent
     case 10: // no row
-        return 15.0;
+        return 11.0;
     case 7: // select
     case 8: // deselect
-        return 11.0;
+        return 7.0;
     default:
-        return 9.0;
+        return 5.0;
     }
 }
 

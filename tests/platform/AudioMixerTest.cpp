@@ -46,11 +46,11 @@ TEST(SoftLimitTest, PassesQuietSamplesAndBendsLoudOnesUnderFullScale) {
         const char* name;
         float in;
     };
-    // The loudest case of play: an effect file's peak (-9 dBFS) over the
-    // loudest piece (-3 dBFS), each at its gain in the mix.
+    // The loudest case of play: an effect file's peak (-5 dBFS) over the
+    // loudest piece (-3 dBFS) at the music's gain.
     for (const Case& c : {Case{"silence", 0.0f},
                           Case{"loudest effect over loudest music",
-                               0.355f * AudioMixer::kEffectGain + 0.708f * AudioMixer::kMusicGain},
+                               0.562f * AudioMixer::kEffectGain + 0.708f * AudioMixer::kMusicGain},
                           Case{"negative", -0.6f}, Case{"at the knee", kLimiterKnee}})
         EXPECT_FLOAT_EQ(SoftLimit(c.in), c.in) << c.name;
     float previous = kLimiterKnee;
@@ -69,8 +69,8 @@ TEST(AudioMixerTest, AnEffectPlaysAsMadeAndTheMusicUnderIt) {
     mixer.SetMusic(&music);
     EXPECT_EQ(Peak(Mix(mixer)), std::lround(0.4f * AudioMixer::kMusicGain * 32768));
     mixer.SetMusic(nullptr);
-    mixer.StartEffect(Constant(11633, kBlock)); // -9 dBFS
-    EXPECT_EQ(Peak(Mix(mixer)), std::lround(11633 * AudioMixer::kEffectGain));
+    mixer.StartEffect(Constant(18423, kBlock)); // -5 dBFS
+    EXPECT_EQ(Peak(Mix(mixer)), 18423);
 }
 
 // The loudest effect a file can hold over the loudest music the synthesiser
@@ -95,11 +95,10 @@ TEST(AudioMixerTest, ANewEffectCutsOffTheOneSoundingAndAnEndedOneIsGone) {
     Mix(mixer);
     EXPECT_EQ(mixer.EffectRemaining().count(), 3 * kBlock * 1000 / AudioMixer::kSampleRate + 1);
     mixer.StartEffect(Constant(2000, kBlock + kBlock / 2));
-    const long level = std::lround(2000 * AudioMixer::kEffectGain);
-    EXPECT_EQ(Mix(mixer).front(), level) << "the new effect starts from its beginning";
+    EXPECT_EQ(Mix(mixer).front(), 2000) << "the new effect starts from its beginning";
     EXPECT_TRUE(mixer.EffectPlaying());
     const std::vector<std::int16_t> last = Mix(mixer);
-    EXPECT_EQ(last[kBlock - 1], level);
+    EXPECT_EQ(last[kBlock - 1], 2000);
     EXPECT_EQ(last[kBlock], 0) << "silence after the effect's end";
     EXPECT_FALSE(mixer.EffectPlaying());
     EXPECT_EQ(mixer.EffectRemaining().count(), 0);

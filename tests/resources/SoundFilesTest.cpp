@@ -43,7 +43,7 @@ TEST_P(SoundEffectTest, LastsNoLongerThanItsEventAllows) {
     EXPECT_LT(wave.Seconds(), GetParam().maxSeconds);
 }
 
-TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksBelowMinusNineDecibels) {
+TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksBelowMinusFiveDecibels) {
     const Wave wave = ReadWave(NumberedResource(GetParam().number, "wav"));
     ASSERT_GT(wave.samples.size(), 100u);
     EXPECT_LT(std::abs(wave.samples.front()), 100);
@@ -55,8 +55,8 @@ TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksBelowMinusNineDecibels) {
     const double decibels = 20.0 * std::log10(peak / 32767.0);
     std::cout << "effect " << GetParam().number << " peak " << decibels << " dBFS\n";
     // Headroom for the music it plays over, and still clearly heard.
-    EXPECT_GT(decibels, -20.0);
-    EXPECT_LT(decibels, -8.5);
+    EXPECT_GT(decibels, -16.0);
+    EXPECT_LT(decibels, -4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
