@@ -110,37 +110,50 @@ double ContourHeight(Contour contour, double progress) {
 }
 
 // A motif's shape: for each of its notes, scale steps from its first note.
-// The gestures a motif may make, by how it moves.
+// What a motif's notes do.
+enum class Gesture { LeapAndFill, Run, BrokenChord, Neighbour, RunAndDrop };
+// Which gestures a motif may draw.
 enum class Gestures { Any, Leaping, Stepping };
 
-std::vector<int> MakeShape(int notes, Gestures kind, DeterministicRandom& random) {
-    // Leaping gestures are 0-6 and 17-19, stepping ones 7-16.
-    int gesture = random.Below(20);
+// Of twenty draws, seven leap and fill, four run, three break a chord, three
+// turn around a neighbour and three run and drop.
+Gesture DrawGesture(Gestures kind, DeterministicRandom& random) {
+    int draw = random.Below(20);
     if (kind == Gestures::Leaping) {
-        gesture = random.Chance(0.7) ? random.Below(7) : 17 + random.Below(3);
+        draw = random.Chance(0.7) ? random.Below(7) : 17 + random.Below(3);
     } else if (kind == Gestures::Stepping) {
-        gesture = 7 + random.Below(10);
+        draw = 7 + random.Below(10);
     }
+    return draw < 7    ? Gesture::LeapAndFill
+           : draw < 11 ? Gesture::Run
+           : draw < 14 ? Gesture::BrokenChord
+           : draw < 17 ? Gesture::Neighbour
+                       : Gesture::RunAndDrop;
+}
+
+std::vector<int> MakeShape(int notes, Gestures kind, DeterministicRandom& random) {
+    const Gesture gesture = DrawGesture(kind, random);
     const int direction = random.Chance(0.5) ? 1 : -1;
     const int leap = 3 + random.Below(3); // a fourth to a sixth
     std::vector<int> shape{0};
     for (int i = 1; i < notes; ++i) {
         int move = direction;
-        if (gesture < 7) {
-            // A leap, then steps back into the gap.
+        switch (gesture) {
+        case Gesture::LeapAndFill: // a leap, then steps back into the gap
             move = i == 1 ? direction * leap : -direction;
-        } else if (gesture < 11) {
-            // A run, now and then skipping a step.
+            break;
+        case Gesture::Run: // now and then skipping a step
             move = direction * (random.Chance(0.1) ? 2 : 1);
-        } else if (gesture < 14) {
-            // Up (or down) a broken chord, then a step back.
+            break;
+        case Gesture::BrokenChord: // up (or down) in thirds, then a step back
             move = i <= 2 && notes > 2 ? 2 * direction : -direction;
-        } else if (gesture < 17) {
-            // Around a neighbour: up, back, below, back.
+            break;
+        case Gesture::Neighbour: // up, back, below, back
             move = (i % 4 == 1 || i % 4 == 0) ? direction : -direction;
-        } else {
-            // Steps one way, then a leap back at the end.
+            break;
+        case Gesture::RunAndDrop: // steps one way, then a leap back at the end
             move = i + 1 == notes && notes > 2 ? -direction * (leap - 1) : direction;
+            break;
         }
         shape.push_back(shape.back() + move);
     }
