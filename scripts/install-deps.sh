@@ -19,7 +19,7 @@ game_packages=(
 package_packages=(dpkg-dev file)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fluidsynth
+    fluidsynth pulseaudio pulseaudio-utils
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang-14 libclang-rt-14-dev
