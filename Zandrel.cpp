@@ -4,6 +4,7 @@
 #include "window/GameStyle.h"
 #include "dialogs/HighScoreTable.h"
 #include "platform/CommandLine.h"
+#include "platform/DisplaySession.h"
 #include "platform/Paths.h"
 #include "dialogs/UKestrum.h"
 #include "window/UFormMain.h"
@@ -34,6 +35,15 @@ int main(int argc, char* argv[]) {
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    // Without a desktop session Qt would abort with a misleading hint.
+    if (!zandrel::platform::DisplayReachable(
+            zandrel::platform::CurrentDisplayEnvironment(argc, argv))) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "Zandrel", "Zandrel needs a graphical desktop session (X11 or Wayland); "
+                                    "none was found.")));
+        return 1;
+    }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZANDREL_APP_ID)); // ties the window to its menu entry
     QApplication::setStyle(new zandrel::GameStyle); // the application owns it

@@ -45,4 +45,13 @@ void SaveSharedHighScores(const QString& path, HighScoreTable& table, HighScoreC
     changes.Clear();
 }
 
+void ReadSharedHighScores(const QString& path, HighScoreTable& table,
+                          const HighScoreChanges& changes) {
+    const platform::FileLock lock(path);
+    if (std::optional<HighScoreTable> stored = StoredTable(path)) {
+        changes.ApplyTo(*stored);
+        table = *stored;
+    }
+}
+
 } // namespace zandrel

@@ -31,4 +31,11 @@ private:
 // table is written as it stands. A failed write changes neither.
 void SaveSharedHighScores(const QString& path, HighScoreTable& table, HighScoreChanges& changes);
 
+// Makes the table what all running copies have stored, before it is shown:
+// under the file's lock, the file read again with this copy's changes
+// applied. The changes stay, as they are not written yet. Without a whole
+// file to read, the table stays as it is.
+void ReadSharedHighScores(const QString& path, HighScoreTable& table,
+                          const HighScoreChanges& changes);
+
 } // namespace zandrel

@@ -34,6 +34,9 @@ std::optional<GameState> SavedGameFromBytes(std::span<const unsigned char> bytes
     if (bytes.size() < sizeof record)
         return std::nullopt;
     std::memcpy(&record, bytes.data(), sizeof record);
+    // A hint counter taken below zero wraps to 255: the level has none left.
+    if (record.HintsLeft > HintsPerLevel)
+        record.HintsLeft = 0;
     if (!IsPlayableRecord(record))
         return std::nullopt;
     return record;

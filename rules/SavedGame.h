@@ -17,7 +17,8 @@ SavedGameBytes BytesOfSavedGame(const GameState& record);
 
 // The record in the first 88 bytes, or nothing when there are fewer or the
 // record is one no normal game can produce, so a damaged or foreign file
-// never reaches the board.
+// never reaches the board. A hint count above 3 (a counter that went below
+// zero) is read as 0.
 std::optional<GameState> SavedGameFromBytes(std::span<const unsigned char> bytes);
 
 // Whether a record is one a normal game between two turns can hold.

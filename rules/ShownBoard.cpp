@@ -28,11 +28,14 @@ void Game::Redraw() {
         view_->UpdateControls();
 }
 
+// The cells first, then the gauge and what surrounds the board: drawing the
+// cells lets events run, and a status message that ends meanwhile refreshes
+// the level and score displays, which must stay empty afterwards.
 void Game::ClearBoard() {
-    view_->ClearBoardView();
     state_.Board.fill(0);
     ShowBoard();
     SetGauge(0);
+    view_->ClearBoardView();
 }
 
 } // namespace zandrel

@@ -2,6 +2,7 @@
 // and remembering it for the keyboard and a screen reader.
 
 #include "dialogs/UDlgFace.h"
+#include "platform/Dialogs.h"
 #include "window/CellSpeech.h"
 #include "window/FaceSet.h"
 #include "window/Readout.h"
@@ -44,6 +45,32 @@ void TFormMain::LoadFace(const QString& faceName) {
     // All 25 pictures or none: the old face set stays when one file fails.
     ilItem = LoadFaceSet(files_.ResourceFolder(), faceName, devicePixelRatioF());
     kindNames_ = &KindNamesOf(faceName);
+    shownFace_ = faceName;
+}
+
+// The face set the settings chose. When it cannot be loaded the player is
+// told why, and the first set that loads takes its place, the game's own
+// sets first, so no item is ever invisible; the game's own sets are offered
+// in the Face dialog again.
+void TFormMain::LoadChosenFace() {
+    try {
+        LoadFace(FaceNames.At(FaceIndex));
+        return;
+    } catch (const std::exception& error) {
+        platform::ShowErrorBox(QString::fromUtf8(error.what()));
+    }
+    const QStringList shipped = FaceNameList::BuiltIn().Names();
+    for (const QString& name : shipped)
+        FaceNames.Add(name);
+    for (const QString& name : shipped + FaceNames.Names()) {
+        try {
+            LoadFace(name);
+            FaceIndex = FaceNames.IndexOf(name);
+            return;
+        } catch (const std::exception&) {
+            // the next one; the first failure was told
+        }
+    }
 }
 
 void TFormMain::ActFaceExecute() {
@@ -52,7 +79,15 @@ void TFormMain::ActFaceExecute() {
         FaceIndex = choice.KeptIndex;
         if (!choice.LoadNeeded)
             return;
-        LoadFace(FaceNames.At(choice.Index));
+        try {
+            LoadFace(FaceNames.At(choice.Index));
+        } catch (const std::exception&) {
+            // The face on screen stays, and stays listed, so the names kept
+            // for the next start always hold one that loads.
+            if (!shownFace_.isEmpty())
+                FaceIndex = FaceNames.Add(shownFace_);
+            throw;
+        }
         FaceIndex = choice.Index;
         RedrawBoard();
     });

@@ -1,5 +1,6 @@
 #include "window/CellImage.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,17 +28,36 @@ void CellImage::paintEvent(QPaintEvent*) {
 }
 
 // A click is a press and a release on the same cell, as a player expects.
+// A press that moves past the drag distance is a click at once, and its
+// release tells the board where the drag ended.
 void CellImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pressed_ = true;
+        dragging_ = false;
+        pressedAt_ = event->position().toPoint();
+    }
     event->accept();
 }
 
-void CellImage::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+void CellImage::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (click)
+    if (!pressed_ || dragging_ ||
+        (event->position().toPoint() - pressedAt_).manhattanLength() <
+            QApplication::startDragDistance())
+        return;
+    dragging_ = true;
+    Activate();
+}
+
+void CellImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool left = pressed_ && event->button() == Qt::LeftButton;
+    const bool dragged = left && dragging_;
+    pressed_ = false;
+    dragging_ = false;
+    event->accept();
+    if (dragged)
+        emit DragReleased(this, mapToParent(event->position().toPoint()));
+    else if (left && rect().contains(event->position().toPoint()))
         Activate();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // One cell of the board: shows the bitmap of its code, keeps that code in its
 // Tag (-1 when it must be redrawn) and reports clicks. With the keyboard
-// focus, Space or Enter on it is the same click.
+// focus, Space or Enter on it is the same click. A press dragged past the
+// desktop's drag distance clicks the cell at once and reports where the drag
+// is released, so the board can click the neighbour it ends on.
 
 #include <QPixmap>
+#include <QPoint>
 #include <QWidget>
 
 namespace zandrel {
@@ -19,15 +22,22 @@ public:
     void SetTag(int tag) { tag_ = tag; }
     // The picture drawn for the current code; a null pixmap draws nothing.
     void SetPicture(const QPixmap& picture);
-    // Clicks the cell as the player does: by mouse, key or assistive technology.
-    void Activate() { emit Clicked(this); }
+    // Clicks the cell as the player does: by mouse, key or assistive
+    // technology. A disabled board (no game running) takes no click.
+    void Activate() {
+        if (isEnabled())
+            emit Clicked(this);
+    }
 
 signals:
     void Clicked(zandrel::CellImage* cell);
+    // A drag from this cell ended at `point` of the board panel.
+    void DragReleased(zandrel::CellImage* cell, QPoint point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -36,6 +46,8 @@ private:
     int column_;
     int tag_ = -1;
     bool pressed_ = false;
+    bool dragging_ = false; // the press moved past the drag distance
+    QPoint pressedAt_;
     QPixmap picture_;
 };
 

@@ -19,7 +19,10 @@ void TFormMain::OfferHighScore() {
         MakeHighScoreEntry(name, game_.State().Level, game_.State().Score, platform::NowInDays());
     InsertHighScore(HighScores, entry);
     HighScoreChanged.Added(entry);
-    SaveSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
+    unwritable_.Attempt(files_.HighScoreFile, [this] {
+        SaveSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
+    });
+    unwritable_.TellNew();
 }
 
 void TFormMain::ShowHighScores(bool offerEntry) {
@@ -28,6 +31,10 @@ void TFormMain::ShowHighScores(bool offerEntry) {
     ActHighScoresExecute();
 }
 
-void TFormMain::ActHighScoresExecute() { zandrel::ShowHighScores(HighScores, this); }
+// Another copy of the game may have stored entries since this one read the file.
+void TFormMain::ActHighScoresExecute() {
+    ReadSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
+    zandrel::ShowHighScores(HighScores, this);
+}
 
 } // namespace zandrel

@@ -9,6 +9,7 @@
 #include "platform/HandlerGuard.h"
 #include "rules/Roman.h"
 #include "rules/SavedGame.h"
+#include "window/DragSwap.h"
 #include "window/Readout.h"
 #include "window/UFormMain.h"
 
@@ -29,6 +30,13 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 } // namespace
 
 void TFormMain::GameItem11Click(CellImage* cell) { game_.GameItemClick(cell->Row(), cell->Column()); }
+
+// The drag clicked its first cell when it began; released on a neighbour, it
+// clicks that one too, as a second click would.
+void TFormMain::CellDragReleased(CellImage* from, QPoint point) {
+    if (const std::optional<BoardCell> to = DragTarget({from->Row(), from->Column()}, point))
+        FindCellImage(to->Row, to->Column)->Activate();
+}
 
 void TFormMain::ActStartExecute() {
     game_.RunCommand([this] {

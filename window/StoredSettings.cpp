@@ -3,7 +3,11 @@
 
 #include "dialogs/Settings.h"
 #include "dialogs/UKestrum.h"
+#include "platform/WindowPlacement.h"
 #include "window/UFormMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace zandrel {
 
@@ -26,6 +30,7 @@ void TFormMain::ReadSettings() {
     const SettingsValues read =
         zandrel::ReadSettings(files_.SettingsFile, AppTitle(), CurrentSettings());
     move(read.Left, read.Top);
+    KeepOnScreen();
     // Setting the checked states runs no option's handler.
     ActBackground->setChecked(read.Background);
     ActSound->setChecked(read.Sound);
@@ -38,9 +43,24 @@ void TFormMain::ReadSettings() {
     Timer1.setInterval(read.NormalSpeed);
 }
 
+// A file that cannot be written never stops a new game, a load or closing:
+// each file is written on its own, and the player is told once a session.
 void TFormMain::SaveSettings() {
-    SaveSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
-    WriteSettings(files_.SettingsFile, AppTitle(), CurrentSettings());
+    unwritable_.Attempt(files_.HighScoreFile, [this] {
+        SaveSharedHighScores(files_.HighScoreFile, HighScores, HighScoreChanged);
+    });
+    unwritable_.Attempt(files_.SettingsFile,
+                        [this] { WriteSettings(files_.SettingsFile, AppTitle(), CurrentSettings()); });
+    unwritable_.TellNew();
+}
+
+// A saved position on no current screen (another monitor, a larger one)
+// brings the window back whole onto the nearest; one that fits is kept.
+void TFormMain::KeepOnScreen() {
+    std::vector<platform::ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
+    move(platform::PlaceOnScreens(frameGeometry(), screens));
 }
 
 } // namespace zandrel

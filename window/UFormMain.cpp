@@ -3,9 +3,12 @@
 #include "window/UFormMain.h"
 
 #include "window/CellAccessible.h"
+#include "fileio/FileIO.h"
 #include "window/Readout.h"
 
 #include "window/ClickableLabel.h"
+#include "window/DragSwap.h"
+#include "window/GaugeBar.h"
 #include "platform/HandlerGuard.h"
 #include "platform/MediaLists.h"
 #include "window/Pictures.h"
@@ -202,10 +205,13 @@ void TFormMain::BuildStatusAndBoard() {
     for (int row = 1; row <= BoardSide; ++row)
         for (int column = 1; column <= BoardSide; ++column) {
             auto* cell = new CellImage(row, column, PnlScreen_);
-            cell->setGeometry(13 + 40 * (column - 1), 13 + 40 * (row - 1), 30, 30);
+            cell->setGeometry(CellMargin + CellPitch * (column - 1),
+                              CellMargin + CellPitch * (row - 1), CellSize, CellSize);
             connect(cell, &CellImage::Clicked, this, [this](CellImage* clicked) {
                 platform::Guarded([this, clicked] { GameItem11Click(clicked); });
+                CloseIfDeferred();
             });
+            connect(cell, &CellImage::DragReleased, this, &TFormMain::CellDragReleased);
             cells_[CellIndex(row, column)] = cell;
         }
     boardCursor_ = new BoardCursor(PnlScreen_, cells_);
@@ -246,16 +252,12 @@ void TFormMain::BuildDisplays() {
         ResetHighScores(HighScores);
         HighScoreChanged.Reset();
     });
-    Gauge1_ = new QProgressBar(progress);
+    Gauge1_ = new GaugeBar(colours::Highlight(), colours::HighlightText(), progress);
     Gauge1_->setObjectName(QStringLiteral("Gauge1"));
     Gauge1_->setGeometry(4, 28, 123, 13);
-    Gauge1_->setTextVisible(false);
     Gauge1_->setRange(0, GaugeMax);
     Gauge1_->setValue(0);
     Gauge1_->setAccessibleName(QStringLiteral("Progress"));
-    Gauge1_->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 1px solid %2; }"
-                                          "QProgressBar::chunk { background: %2; }")
-                               .arg(colours::Highlight().name(), colours::HighlightText().name()));
 
     PnlGame_ = display(QStringLiteral("PnlGame"), QStringLiteral("Game"), 236);
     PnlGame_->resize(133, 77);
@@ -301,8 +303,10 @@ void TFormMain::BuildActions() {
     ActMusic->setChecked(true);
 
     auto run = [this](QAction* action, void (TFormMain::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler] {
+            platform::Guarded([this, handler] { (this->*handler)(); });
+            CloseIfDeferred();
+        });
     };
     run(ActStart, &TFormMain::ActStartExecute);
     run(ActSuicide, &TFormMain::ActSuicideExecute);
@@ -369,16 +373,28 @@ void TFormMain::FormShow() {
                 action->setEnabled(true);
             ReadSettings();
             PlaySnd(Sound::Startup, false);
-            LoadHighScores(files_.HighScoreFile, HighScores);
+            ReadHighScoresAtStart();
             if (ActFastMovement->isChecked())
                 ActFastMovementExecute();
-            LoadFace(FaceNames.At(FaceIndex));
+            LoadChosenFace();
             game_.ClearBoard();
             UpdateControls();
             ShowReadout(txtLevel_, LevelTitle, {});
             ShowReadout(txtScore_, ScoreTitle, {});
         });
     });
+    CloseIfDeferred();
+}
+
+// A high-score file that cannot be read is told with its name; the window
+// still sets itself up, so the game can be played.
+void TFormMain::ReadHighScoresAtStart() {
+    try {
+        LoadHighScores(files_.HighScoreFile, HighScores);
+    } catch (const FileError& error) {
+        platform::ShowErrorBox(tr("The high scores could not be read from \"%1\": %2.")
+                                   .arg(files_.HighScoreFile, QString::fromUtf8(error.what())));
+    }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -387,8 +403,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // A turn runs to its end before the window may close.
+    // A turn runs to its end before the window may close; the request is
+    // answered as soon as it has.
     if (game_.Busy()) {
+        closeDeferred_ = true;
         event->ignore();
         return;
     }
@@ -400,6 +418,13 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     platform::Guarded([this] { FormClose(); });
     event->accept();
+}
+
+void TFormMain::CloseIfDeferred() {
+    if (!closeDeferred_ || game_.Busy())
+        return;
+    closeDeferred_ = false;
+    close();
 }
 
 } // namespace zandrel

@@ -9,6 +9,7 @@
 #include "rules/Game.h"
 #include "dialogs/HighScoreTable.h"
 #include "window/KindNames.h"
+#include "window/UnwritableFiles.h"
 #include "platform/MusicPlayer.h"
 #include "rules/Presentation.h"
 #include "dialogs/Settings.h"
@@ -98,6 +99,7 @@ public:
     CellImage* FindCellImage(int row, int column) const;
     void RedrawBoard();
     void LoadFace(const QString& faceName);
+    void LoadChosenFace();
 
     // --- Parts of the window that tests and the game's own code reach ---
     Game& LiveGame() { return game_; }
@@ -156,6 +158,7 @@ public:
     platform::MusicPlayer& MediaPlayer1() { return music_; }
     platform::AudioDevice& SoundDevice() { return audio_; }
     void GameItem11Click(CellImage* cell);
+    void CellDragReleased(CellImage* from, QPoint point);
     void Timer1Timer();
 
 protected:
@@ -174,10 +177,14 @@ private:
     QAction* MakeAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
                         int image, bool enabled);
     bool FormCloseQuery();
+    // A close request that came while the game was busy, answered now that it is not.
+    void CloseIfDeferred();
     void FormClose();
     SettingsValues CurrentSettings() const;
     void ReadSettings();
+    void KeepOnScreen();
     void SaveSettings();
+    void ReadHighScoresAtStart();
     void OfferHighScore();
     void RestSilentAudio();
 
@@ -201,10 +208,13 @@ private:
     // Timer1's interval before Fast Movement halved it.
     int intervalBeforeFast_ = std::numeric_limits<int>::max();
     QEventLoop* exitSoundLoop_ = nullptr; // while the exit sound plays on
+    bool closeDeferred_ = false; // a close request waits for the turn's end
+    UnwritableFiles unwritable_;
     Game game_{*this};
     std::vector<QPixmap> ilItem;
     std::array<CellImage*, CellCount> cells_{};
     const KindNameTable* kindNames_ = &KindNamesOf({}); // of the face set on screen
+    QString shownFace_; // the name of the face set on screen, empty before one loaded
     BoardCursor* boardCursor_ = nullptr;
 
     QFrame* Bevel2_ = nullptr;

@@ -159,3 +159,26 @@ wait_for_exit() {
     done
     fail "the game did not close"
 }
+
+# Takes a screenshot of the whole screen as $work/<name>.png; with
+# ZANDREL_E2E_SHOTS set, a copy goes there for a person to look at.
+screenshot() {
+    import -window root "$work/$1.png"
+    if [ -n "${ZANDREL_E2E_SHOTS:-}" ]; then
+        mkdir -p "$ZANDREL_E2E_SHOTS"
+        cp "$work/$1.png" "$ZANDREL_E2E_SHOTS/"
+    fi
+}
+
+# The number of colours in the board panel (336 by 336 at 10,99 of the
+# window) of a screenshot: a handful when the cells show nothing.
+board_colours() {
+    read -r wx wy _ _ < <(window_geometry)
+    convert "$work/$1.png" -crop "336x336+$((wx + 10))+$((wy + 99))" +repage -format '%k' info:
+}
+
+# Clicks the close button of the caption bar.
+close_by_button() {
+    # The close button sits in the caption bar at 463,3 (15 by 14).
+    click_at $((10 + 463 + 7)) $((10 + 3 + 7))
+}

@@ -76,7 +76,6 @@ TEST(SavedGameBytes, RefusesRecordsNoNormalGameHolds) {
         {"8 kinds on level 1", [](GameState& s) { s.ItemKinds = 8; }},
         {"6 kinds on level 2", [](GameState& s) { s.Level = 2; s.ItemKinds = 6; }},
         {"5 kinds on level 9", [](GameState& s) { s.Level = 9; }},
-        {"4 hints", [](GameState& s) { s.HintsLeft = 4; }},
         {"tricky 33", [](GameState& s) { s.TrickyCount = 33; }},
         {"progress 20", [](GameState& s) { s.Progress = 20; }},
         {"empty cell", [](GameState& s) { At(s.Board, 4, 4) = 0; }},
@@ -108,6 +107,22 @@ TEST(SavedGameBytes, RefusesRecordsNoNormalGameHolds) {
             record.HintsLeft = hints;
             EXPECT_TRUE(IsPlayableRecord(record)) << "level " << level << ", hints " << int(hints);
         }
+}
+
+// A hint counter that counted below zero wraps to 255 in the byte: such a
+// game loads with no hints left; the rest of its record stays as stored.
+TEST(SavedGameBytes, HintsAboveThreeLoadAsNone) {
+    const std::pair<std::uint8_t, std::uint8_t> hints[] = {
+        {0, 0}, {3, 3}, {4, 0}, {200, 0}, {254, 0}, {255, 0}};
+    for (const auto& [stored, loaded] : hints) {
+        GameState record = PlayableRecord();
+        record.HintsLeft = stored;
+        const std::optional<GameState> back = SavedGameFromBytes(BytesOf(record));
+        ASSERT_TRUE(back) << int(stored) << " hints refused";
+        EXPECT_EQ(back->HintsLeft, loaded) << int(stored);
+        record.HintsLeft = loaded;
+        EXPECT_EQ(std::memcmp(&*back, &record, sizeof record), 0) << int(stored);
+    }
 }
 
 } // namespace

@@ -142,7 +142,15 @@ TEST(Turn, TwentiethSwapCompletesTheLevelWithoutSearchingMoves) {
     EXPECT_TRUE(std::none_of(turn.begin(), turn.end(),
                              [](const std::string& e) { return e.starts_with("status"); }))
         << "no tricky attack";
-    EXPECT_EQ(*(done + 1), "clear");
+    // The cells are emptied first, then the gauge and what surrounds the board.
+    const auto clear = std::find(done, log.end(), "clear");
+    ASSERT_NE(clear, log.end());
+    const std::vector<std::string> emptying(done + 1, clear);
+    EXPECT_EQ(std::count_if(emptying.begin(), emptying.end(),
+                            [](const std::string& e) { return e.starts_with("cell") && e.ends_with("=0"); }),
+              CellCount);
+    EXPECT_EQ(emptying.back(), "gauge 0");
+    EXPECT_EQ(emptying.size(), std::size_t{CellCount + 1});
     const auto reports = t.game.View.Only("report");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].starts_with("report Level I is completed.\r\rItem disposed: "));

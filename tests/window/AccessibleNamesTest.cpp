@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +83,36 @@ TEST_F(AccessibleNamesTest, EveryDrawnCellSaysWhereItIsAndWhatItShows) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Button);
     EXPECT_TRUE(face->state().focusable);
+}
+
+// A screen reader's press reaches the cell only while the board takes
+// clicks: not before the first game, not after a game ended.
+TEST_F(AccessibleNamesTest, ADisabledBoardTakesNoPressFromAScreenReader) {
+    CellImage* cell = form_->FindCellImage(4, 4);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    const auto press = [face] {
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const auto expectUntouched = [&](const char* when) {
+        EXPECT_EQ(cell->Tag(), 0) << when;
+        EXPECT_EQ(form_->LiveGame().SelCount(), 0) << when;
+        EXPECT_TRUE(face->state().disabled) << when;
+    };
+    press();
+    expectUntouched("before the first game");
+
+    StartGame();
+    press();
+    EXPECT_EQ(form_->LiveGame().SelCount(), 1) << "a running game takes the press";
+    press();
+    ASSERT_EQ(form_->LiveGame().SelCount(), 0);
+    script_->PushDialog([](QDialog& dialog) { dialog.accept(); }); // the list
+    form_->LiveGame().RunCommand([this] { form_->LiveGame().GiveUp(); });
+    ASSERT_FALSE(form_->LiveGame().Playing());
+    press();
+    expectUntouched("after the game ended");
 }
 
 TEST_F(AccessibleNamesTest, DisplaysAreReadWithTheirTitles) {

@@ -4,7 +4,9 @@
 #include "tests/rules/SilentPresentation.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -389,6 +391,173 @@ TEST_F(LifecycleTest, ClosingWritesTheSettings) {
     EXPECT_TRUE(text.contains("Left=191"));
     EXPECT_TRUE(text.contains("[Zandrel Options]"));
     EXPECT_TRUE(text.contains("FaceNames=Fancy,Letter,Number,Shape"));
+}
+
+// A window whose drawing of a cell can run a test's step first: what
+// happens while a turn lets events through.
+class HookedForm : public CountingForm {
+public:
+    using CountingForm::CountingForm;
+    // Runs before a cell is drawn; returns true once it has done its work.
+    std::function<bool(std::uint8_t code)> BeforeCell;
+    QString LevelAtReport;
+    QString ScoreAtReport;
+    void ShowCell(int row, int column, std::uint8_t code) override {
+        if (BeforeCell && BeforeCell(code))
+            BeforeCell = nullptr;
+        CountingForm::ShowCell(row, column, code);
+    }
+    void ShowLevelReport(const std::string& report) override {
+        LevelAtReport = LevelDisplay()->text();
+        ScoreAtReport = ScoreDisplay()->text();
+        CountingForm::ShowLevelReport(report);
+    }
+};
+
+class HookedLifecycleTest : public LifecycleTest {
+protected:
+    std::unique_ptr<CountingForm> MakeForm(GameFiles files) override {
+        return std::make_unique<HookedForm>(std::move(files));
+    }
+    HookedForm& Hooked() { return static_cast<HookedForm&>(*form_); }
+};
+
+// A status message that runs out while the board is emptied at the level's
+// end must not fill the displays again: the report is read with them empty.
+TEST_F(HookedLifecycleTest, TheLevelReportIsReadWithTheDisplaysEmpty) {
+    StartGame();
+    LastSwapAhead(2, 60);
+    Hooked().BeforeCell = [this](std::uint8_t code) {
+        // Empty cells after the level's last swap: the board is being cleared.
+        if (code != 0 || form_->LiveGame().GaugeProgress() != GaugeMax)
+            return false;
+        form_->ShowStatus("GOOD");
+        EXPECT_TRUE(WaitFor([this] { return !form_->Timer1.isActive(); }));
+        return true;
+    };
+    PlayFirstMove();
+    ASSERT_EQ(form_->LiveGame().State().Level, 3) << "the level was completed";
+    EXPECT_EQ(Hooked().LevelAtReport, "");
+    EXPECT_EQ(Hooked().ScoreAtReport, "");
+}
+
+// A close request while a turn plays is answered once the turn has ended.
+TEST_F(HookedLifecycleTest, ACloseDuringATurnAsksWhenTheTurnHasEnded) {
+    StartGame();
+    for (const Button answer : {Button::No, Button::Yes}) {
+        const Move move = ParseMove(form_->LiveGame().Possibilities().front());
+        Click(move.Row, move.Column);
+        const std::uint8_t before = form_->LiveGame().GaugeProgress();
+        Hooked().BeforeCell = [this](std::uint8_t) {
+            form_->close();
+            return true;
+        };
+        AskedTexts();
+        script_->PushButton(answer);
+        Click(move.Target().Y, move.Target().X);
+        EXPECT_EQ(AskedTexts(), QStringList{"Are you sure to quit?"});
+        EXPECT_EQ(form_->LiveGame().GaugeProgress(), before + 1) << "the turn played to its end";
+        EXPECT_EQ(form_->isVisible(), answer == Button::No);
+    }
+}
+
+// The high-score list shows what every running copy has stored, read again
+// from the shared file, together with this copy's own changes.
+TEST_F(LifecycleTest, TheHighScoreListShowsEntriesAnotherCopyStored) {
+    CountingForm second(TestFiles(faces_, files_));
+    second.ActSound->setChecked(false);
+    second.ActMusic->setChecked(false);
+    second.show();
+    second.FormShow();
+    second.ActStart->trigger();
+    script_->PushDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("edName")->setText("Bob");
+        dialog.findChild<QPushButton*>("BtnOK")->click();
+    });
+    CloseNextDialog();
+    ChangeRecord(second.LiveGame(), [](GameState& record) {
+        record.Level = 4;
+        record.Score = 300;
+    });
+    second.UpdateControls();
+    script_->PushButton(Button::Yes);
+    second.ActSuicide->trigger();
+
+    QStringList listed;
+    script_->PushDialog([&listed](QDialog& dialog) {
+        listed << dialog.findChild<QLabel*>("txtName01")->text()
+               << dialog.findChild<QLabel*>("txtScore01")->text();
+        dialog.accept();
+    });
+    form_->ActHighScores->trigger();
+    EXPECT_EQ(listed, (QStringList{"Bob", "300"}));
+    EXPECT_EQ(form_->HighScores[0].Score, 300);
+}
+
+// Folders where the settings file and the high-score file belong: neither
+// can be written, and still a game loads, starts and the window closes.
+TEST_F(LifecycleTest, FilesThatCannotBeWrittenNeverStopPlay) {
+    QTemporaryDir dir;
+    const QString saved = dir.path() + "/game.zdl";
+    StartGame();
+    PlayFirstMove();
+    script_->PushFile(saved);
+    form_->ActSaveAs->trigger();
+    CloseNextDialog(); // the list at the game's end
+    form_->LiveGame().RunCommand([this] { form_->LiveGame().GiveUp(); });
+    ASSERT_FALSE(form_->LiveGame().Playing());
+
+    const QString settings = files_.path() + "/Kestrum.ini";
+    const QString scores = files_.path() + "/Zandrel.zsc";
+    QFile::remove(settings);
+    QFile::remove(scores);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_TRUE(QDir().mkpath(scores));
+    AskedTexts();
+
+    script_->PushFile(saved);
+    form_->ActLoad->trigger();
+    const QStringList told = AskedTexts(); // the file dialog, then one notice
+    ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+    EXPECT_EQ(LastAsked().Kind, "notice");
+    EXPECT_EQ(LastAsked().IconShown, Icon::Warning);
+    for (const QString& path : {settings, scores})
+        EXPECT_TRUE(told[1].contains("\"" + path + "\": File access denied")) << told[1].toStdString();
+    EXPECT_TRUE(form_->LiveGame().Playing()) << "the game was loaded";
+    EXPECT_EQ(form_->Gauge()->value(), 1);
+
+    // Told once: a new game and closing say nothing more about the files.
+    script_->PushButton(Button::Yes);
+    StartGame();
+    EXPECT_EQ(AskedTexts(), (QStringList{"Are you sure to start new game?", "Prepare for Level I."}));
+    EXPECT_EQ(form_->LiveGame().State().Level, 1);
+    script_->PushButton(Button::Yes);
+    EXPECT_TRUE(form_->close());
+    EXPECT_EQ(AskedTexts(), QStringList{"Are you sure to quit?"});
+    EXPECT_TRUE(QFileInfo(settings).isDir());
+    EXPECT_TRUE(QFileInfo(scores).isDir());
+}
+
+// A high-score file too short to read is told by its name, and the window
+// still sets itself up for play.
+class ShortHighScoreFileTest : public LifecycleTest {
+protected:
+    void PrepareResources() override {
+        QFile scores(files_.path() + "/Zandrel.zsc");
+        ASSERT_TRUE(scores.open(QIODevice::WriteOnly));
+        scores.write(QByteArray(40, '\0'));
+    }
+};
+
+TEST_F(ShortHighScoreFileTest, IsToldByNameAndTheWindowStillSetsUp) {
+    ASSERT_EQ(script_->Asked().size(), 1);
+    EXPECT_EQ(script_->Asked()[0].Kind, "error");
+    EXPECT_EQ(script_->Asked()[0].Text, "The high scores could not be read from \"" +
+                                            files_.path() + "/Zandrel.zsc\": Read beyond end of file.");
+    EXPECT_EQ(form_->StatusLine()->text(), "Press F2 to start");
+    EXPECT_EQ(form_->FindCellImage(1, 1)->Tag(), 0) << "the board was drawn";
+    StartGame();
+    EXPECT_TRUE(form_->LiveGame().Playing());
 }
 
 // Presses Start while the window is still setting itself up: at the first

@@ -90,7 +90,7 @@ TEST_F(StatusLineTest, FastMovementHalvesAndDoublesTheInterval) {
     EXPECT_EQ(form_->Timer1.interval(), 1);
 }
 
-TEST(StatusLineStartTest, EmptyUntilTheFirstMessageAlsoWhenStartUpFails) {
+TEST(StatusLineStartTest, EmptyUntilTheFirstMessageAndAMissingFaceEndsNoStartUp) {
     FaceFixture faces;
     QTemporaryDir folder;
     const GameFiles files = TestFiles(faces, folder);
@@ -105,8 +105,8 @@ TEST(StatusLineStartTest, EmptyUntilTheFirstMessageAlsoWhenStartUpFails) {
     form.show();
     form.FormShow();
     ASSERT_EQ(answers.Asked().size(), 1);
-    EXPECT_EQ(answers.Asked()[0].Kind, "error") << "the missing face ends the start-up";
-    EXPECT_EQ(form.StatusLine()->text(), "");
+    EXPECT_EQ(answers.Asked()[0].Kind, "error") << "the missing face is told";
+    EXPECT_EQ(form.StatusLine()->text(), "Press F2 to start") << "the start-up went on";
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#include "platform/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace zandrel::test {
+namespace {
+
+using platform::ScreenArea;
+
+TEST(WindowPlacementTest, AWindowOffEveryScreenComesBackWholeOntoTheNearest) {
+    // A 1280 by 1024 screen with a 30-pixel panel at its top, and a 1920 by
+    // 1080 screen to its right.
+    const std::vector<ScreenArea> two = {
+        {{0, 0, 1280, 1024}, {0, 30, 1280, 994}},
+        {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}},
+    };
+    const QSize window(501, 446);
+    const struct {
+        const char* Name;
+        QPoint Saved;
+        QPoint Placed;
+    } cases[] = {
+        {"fits: kept exactly", {191, 105}, {191, 105}},
+        {"fits under the panel: kept exactly", {0, 0}, {0, 0}},
+        {"fits on the second screen: kept", {2500, 600}, {2500, 600}},
+        {"far right and up", {5000, -3000}, {3200 - 501, 0}},
+        {"far left: the first screen", {-4000, 200}, {0, 200}},
+        {"below the first screen", {100, 1500}, {100, 1024 - 446}},
+        {"partly off the bottom right", {3000, 700}, {3200 - 501, 1080 - 446}},
+        {"across both screens", {1000, 100}, {1280 - 501, 100}},
+        {"above the first screen's panel", {50, -200}, {50, 30}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::PlaceOnScreens({c.Saved, window}, two), c.Placed) << c.Name;
+}
+
+TEST(WindowPlacementTest, ALargerWindowKeepsItsCornerOnTheScreenAndNoScreensChangeNothing) {
+    const std::vector<ScreenArea> small = {{{0, 0, 400, 300}, {0, 0, 400, 300}}};
+    EXPECT_EQ(platform::PlaceOnScreens({900, 900, 501, 446}, small), QPoint(0, 0));
+    EXPECT_EQ(platform::PlaceOnScreens({900, 900, 501, 446}, {}), QPoint(900, 900));
+}
+
+} // namespace
+} // namespace zandrel::test
