@@ -5,7 +5,8 @@
 #   game     to build and play the game (make run)
 #   package  and to make its Debian package (make package)
 #   test     and to build and run every test, sanitizer and fuzz build, and
-#            the benchmarks (make test, make test-asan, make fuzz, make bench)
+#            the benchmarks (make test, make test-asan, make fuzz, make bench),
+#            and measure the sounds (scripts/measure-sound.sh)
 #   release  only what makes a root of another Debian release to test in
 #            (make test-debian12, make test-debian13)
 set -euo pipefail
@@ -21,7 +22,7 @@ game_packages=(
 package_packages=(dpkg-dev file)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fluidsynth
+    fluidsynth ffmpeg pulseaudio pulseaudio-utils
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev
