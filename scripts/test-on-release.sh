@@ -145,8 +145,10 @@ for target in "${targets[@]}"; do
     step "make $target" "set -o pipefail; make $target 2>&1 | tee -a /src/build.log"
 done
 step "make package" "set -o pipefail; make package 2>&1 | tee -a /src/build.log"
-if grep -E ': warning: |CMake Warning|CMake Deprecation Warning' "$root/src/build.log" \
-    >"$work/warnings.log"; then
+# A compiler's or linker's warning (file:line: or ld:), or CMake's; not the
+# notes of package installation (update-alternatives: warning: ...).
+if grep -E '^[^ ]+:[0-9]+(:[0-9]+)?: warning: |(^|/)ld: warning: |CMake (Deprecation )?Warning' \
+    "$root/src/build.log" >"$work/warnings.log"; then
     cat "$work/warnings.log" >&2
     fail "$suite: the build printed warnings"
 fi

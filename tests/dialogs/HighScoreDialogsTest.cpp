@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace zandrel::test {
 namespace {
@@ -23,8 +24,8 @@ namespace {
 using platform::ScriptedAnswers;
 
 QString RowText(QDialog& dialog, const char* column, int row) {
-    return FindChild<QLabel>(dialog, QString("%1%2").arg(column).arg(row, 2, 10, QChar('0')))
-        .text();
+    const std::string name = column + QString("%1").arg(row, 2, 10, QChar('0')).toStdString();
+    return FindChild<QLabel>(dialog, name.c_str()).text();
 }
 
 TEST(HighScoresDialogTest, ListsEachPlaceAndLeavesEmptyPlacesBlank) {

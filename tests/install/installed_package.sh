@@ -34,21 +34,20 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 
 # --- dependencies ---
-# The package each linked library comes from, as this release names it
-# (Debian 13 renamed some for its 64-bit time, as libqt6core6t64).
-library_package() {
-    local path
-    path=$(ldd "$root/usr/bin/zandrel" | awk -v name="$1" '$1 == name { print $3 }')
-    [ -n "$path" ] || fail "the game does not link $1"
-    # By its folder's and its own name: dpkg may know it under /lib or /usr/lib.
-    path=$(readlink -f "$path")
-    dpkg-query -S "*/$(basename "$(dirname "$path")")/$(basename "$path")" | head -n1 | cut -d: -f1
-}
-linked=()
-for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
-    libjpeg.so.62; do
-    linked+=("$(library_package "$library")")
-done
+# The packages the linked libraries come from, as this release names them
+# (Debian 13 renamed some for its 64-bit time, as libqt6core6t64). dpkg may
+# know a library under /lib or /usr/lib: it is asked by folder and file name.
+libraries=(libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libjpeg.so.62)
+patterns=()
+while read -r name path; do
+    for library in "${libraries[@]}"; do
+        [ "$name" = "$library" ] || continue
+        path=$(readlink -f "$path")
+        patterns+=("*/$(basename "$(dirname "$path")")/$(basename "$path")")
+    done
+done < <(ldd "$root/usr/bin/zandrel" | awk '$2 == "=>" { print $1, $3 }')
+[ ${#patterns[@]} -eq ${#libraries[@]} ] || fail "the game links only ${patterns[*]}"
+mapfile -t linked < <(dpkg-query -S "${patterns[@]}" | cut -d: -f1 | sort -u)
 depends=$(field Depends)
 # Computed from the executable's libraries, plus what the game loads itself.
 for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
