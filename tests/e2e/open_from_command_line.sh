@@ -12,7 +12,7 @@ start_game
 blank=$work/blank.png
 displays_picture "$blank"
 begin_level
-saved=$work/saved game.zdl
+saved="$work/saved game.zdl"
 save_game_as "$saved"
 displays_picture "$work/saved.png"
 cmp -s "$blank" "$work/saved.png" && fail "the displays show nothing of the game in play"

@@ -45,7 +45,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' 
     fail "the installed game's window did not appear"
 game_pid=$(xdotool getwindowpid "$window")
 begin_level
-saved=$home/elsewhere/level one.zdl
+saved="$home/elsewhere/level one.zdl"
 save_game_as "$saved"
 displays_picture "$work/saved.png"
 kill "$game_pid"
