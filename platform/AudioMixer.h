@@ -3,10 +3,11 @@
 // effect at a time over the level's music, each at its own gain, through the
 // soft limiter into 16-bit stereo.
 //
-// The gains leave headroom: the effects are made to peak around -9 dBFS and
-// play as made; the music plays 12 dB under its own level (the pieces peak
-// at -3 to -8 dBFS at full gain), so it sits about 6 dB under the effects and
-// the loudest effect over the loudest passage stays below full scale.
+// The gains leave headroom: the effects are made to peak at -5 dBFS or
+// below and play as made; the music plays 8 dB under its own level (the
+// pieces peak at -3 to -7 dBFS at full gain), so it sits under the effects
+// and the loudest effect over the loudest passage stays below the soft
+// limit's knee.
 
 #include <chrono>
 #include <cstddef>
@@ -33,7 +34,7 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
     static constexpr float kEffectGain = 1.0f;
-    static constexpr float kMusicGain = 0.25f;
+    static constexpr float kMusicGain = 0.4f;
 
     // Interleaved 16-bit stereo at kSampleRate.
     using Sound = std::shared_ptr<const std::vector<std::int16_t>>;

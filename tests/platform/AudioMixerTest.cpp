@@ -46,7 +46,11 @@ TEST(SoftLimitTest, PassesQuietSamplesAndBendsLoudOnesUnderFullScale) {
         const char* name;
         float in;
     };
-    for (const Case& c : {Case{"silence", 0.0f}, Case{"effect peak", 0.355f},
+    // The loudest case of play: an effect file's peak (-5 dBFS) over the
+    // loudest piece (-3 dBFS) at the music's gain.
+    for (const Case& c : {Case{"silence", 0.0f},
+                          Case{"loudest effect over loudest music",
+                               0.562f * AudioMixer::kEffectGain + 0.708f * AudioMixer::kMusicGain},
                           Case{"negative", -0.6f}, Case{"at the knee", kLimiterKnee}})
         EXPECT_FLOAT_EQ(SoftLimit(c.in), c.in) << c.name;
     float previous = kLimiterKnee;
@@ -65,8 +69,8 @@ TEST(AudioMixerTest, AnEffectPlaysAsMadeAndTheMusicUnderIt) {
     mixer.SetMusic(&music);
     EXPECT_EQ(Peak(Mix(mixer)), std::lround(0.4f * AudioMixer::kMusicGain * 32768));
     mixer.SetMusic(nullptr);
-    mixer.StartEffect(Constant(11633, kBlock)); // -9 dBFS
-    EXPECT_EQ(Peak(Mix(mixer)), 11633);
+    mixer.StartEffect(Constant(18423, kBlock)); // -5 dBFS
+    EXPECT_EQ(Peak(Mix(mixer)), 18423);
 }
 
 // The loudest effect a file can hold over the loudest music the synthesiser
