@@ -36,7 +36,7 @@ readelf -d "$executable" | grep -Eq 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' ||
 readelf -lW "$executable" | grep -q GNU_RELRO || fail "the executable has no read-only relocations"
 symbols=$(readelf --dyn-syms -W "$executable")
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "the executable has no stack protector"
-grep -v __stack_chk_fail <<<"$symbols" | grep -Eq ' __[a-z0-9_]+_chk(@| |$)' ||
-    fail "the executable calls no fortified function"
+fortified=$(grep -Eo ' __[a-z0-9_]+_chk(@| |$)' <<<"$symbols" | grep -v __stack_chk_fail || true)
+[ -n "$fortified" ] || fail "the executable calls no fortified function"
 cat "$work/lintian.txt"
 echo "package lintian: ok"
