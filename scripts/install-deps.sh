@@ -23,7 +23,7 @@ game_packages=(
 package_packages=(dpkg-dev file lintian)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fluidsynth ffmpeg
+    fluidsynth ffmpeg pulseaudio pulseaudio-utils
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace zandrel::platform {
@@ -26,6 +28,19 @@ private:
 
 AudioMixer::Sound Constant(std::int16_t value, int frames) {
     return std::make_shared<const std::vector<std::int16_t>>(std::size_t(2 * frames), value);
+}
+
+// Sets the music and waits until the mixer has rendered a block of it ahead;
+// no effect may be sounding.
+void PlayMusic(AudioMixer& mixer, MusicSource* music) {
+    mixer.SetMusic(music);
+    mixer.StartRendering();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::int16_t frame[AudioMixer::kChannels];
+    mixer.Mix(frame, 1); // as the device would: the music replaced leaves the way
+    while (mixer.MusicLead() < std::chrono::milliseconds(kBlock * 1000 / AudioMixer::kSampleRate + 1) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::vector<std::int16_t> Mix(AudioMixer& mixer, int frames = kBlock) {
@@ -66,7 +81,7 @@ TEST(SoftLimitTest, PassesQuietSamplesAndBendsLoudOnesUnderFullScale) {
 TEST(AudioMixerTest, AnEffectPlaysAsMadeAndTheMusicUnderIt) {
     AudioMixer mixer;
     SteadyMusic music(0.4f);
-    mixer.SetMusic(&music);
+    PlayMusic(mixer, &music);
     EXPECT_EQ(Peak(Mix(mixer)), std::lround(0.4f * AudioMixer::kMusicGain * 32768));
     mixer.SetMusic(nullptr);
     mixer.StartEffect(Constant(18423, kBlock)); // -5 dBFS
@@ -79,7 +94,7 @@ TEST(AudioMixerTest, EffectOverMusicNeverReachesFullScale) {
     AudioMixer mixer;
     for (const float level : {1.0f, 4.0f}) {
         SteadyMusic music(level);
-        mixer.SetMusic(&music);
+        PlayMusic(mixer, &music);
         for (const std::int16_t effect : {std::int16_t(32767), std::int16_t(-32768)}) {
             mixer.StartEffect(Constant(effect, kBlock));
             const int peak = Peak(Mix(mixer));
