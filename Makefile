@@ -36,11 +36,12 @@ deps-release:
 	@bash scripts/install-deps.sh release
 
 # A new build folder for the game alone; one that holds the tests already
-# keeps them.
+# keeps them. The game and the desktop files its install needs, so that
+# cmake --install follows make run with nothing more to build.
 game: deps-game
 	@test -f $(BUILD_DIR)/CMakeCache.txt || \
 		cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DZANDREL_TESTS=OFF > /dev/null
-	@cmake --build $(BUILD_DIR) --target Zandrel
+	@cmake --build $(BUILD_DIR) --target Zandrel desktop_files
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DZANDREL_TESTS=ON > /dev/null

@@ -1,5 +1,6 @@
-// Zandrel: a match-three puzzle game. Fixes where the game keeps its files,
-// creates the main window and runs until it closes.
+// Zandrel: a match-three puzzle game. Reads the command line, fixes where the
+// game keeps its files, creates the main window, opens the saved game named
+// on the command line, and runs until the window closes.
 
 #include "window/GameStyle.h"
 #include "dialogs/HighScoreTable.h"
@@ -10,6 +11,7 @@
 #include "window/UFormMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 
@@ -17,9 +19,15 @@
 #include <malloc.h>
 
 int main(int argc, char* argv[]) {
-    if (const auto reply = zandrel::platform::CommandLineReply(argc, argv, ZANDREL_VERSION)) {
-        std::puts(reply->c_str());
+    using Outcome = zandrel::platform::CommandLine::Outcome;
+    const auto commandLine = zandrel::platform::ReadCommandLine(argc, argv, ZANDREL_VERSION);
+    if (commandLine.What == Outcome::Reply) {
+        std::puts(commandLine.Text.c_str());
         return 0;
+    }
+    if (commandLine.What == Outcome::UsageError) {
+        std::fprintf(stderr, "%s\n", commandLine.Text.c_str());
+        return 2;
     }
     // Large passing buffers (a decoded background picture, some megabytes)
     // go back to the system when freed: a fixed threshold keeps the C
@@ -58,6 +66,9 @@ int main(int argc, char* argv[]) {
          zandrel::SettingsFileName()});
     form.show();
     form.FormShow();
+    if (commandLine.SavedGame)
+        form.OpenSavedGame(
+            QFileInfo(QFile::decodeName(commandLine.SavedGame->c_str())).absoluteFilePath());
     const int result = QApplication::exec();
     form.LetExitSoundEnd();
     return result;

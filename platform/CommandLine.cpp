@@ -1,21 +1,77 @@
 #include "platform/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+
 namespace zandrel::platform {
 
-std::optional<std::string> CommandLineReply(int argc, const char* const argv[],
-                                            std::string_view version) {
+namespace {
+
+// Qt's own options (QGuiApplication's, QApplication's and the X11 plugin's),
+// which it accepts with one dash or two; the first group takes the next
+// argument as its value.
+constexpr std::array<std::string_view, 15> QtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
+    "display",  "name",               "style",         "stylesheet",  "session"};
+constexpr std::array<std::string_view, 6> QtFlags{"reverse", "widgetcount", "nograb",
+                                                  "dograb",  "sync",        "testability"};
+// These take their value after '=' as well.
+constexpr std::array<std::string_view, 3> QtOptionsWithEquals{"style=", "stylesheet=",
+                                                              "qmljsdebugger="};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool HasQtEqualsForm(std::string_view name) {
+    return std::any_of(QtOptionsWithEquals.begin(), QtOptionsWithEquals.end(),
+                       [name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+std::string UsageLine(std::string_view program) {
+    program = program.substr(program.find_last_of('/') + 1);
+    return "Usage: " + std::string(program) +
+           " [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in "
+           "man 6 zandrel.";
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const argv[], std::string_view version) {
+    const std::string_view program = argc > 0 ? argv[0] : "zandrel";
+    const auto usage = [program](CommandLine::Outcome outcome) {
+        return CommandLine{outcome, UsageLine(program), std::nullopt};
+    };
+    CommandLine result;
+    bool pathsOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--version")
-            return "Zandrel " + std::string(version);
-        if (argument == "--help" || argument == "-h") {
-            std::string_view program = argv[0];
-            program = program.substr(program.find_last_of('/') + 1);
-            return "Usage: " + std::string(program) +
-                   " [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.";
+        if (!pathsOnly && argument.size() > 1 && argument.front() == '-') {
+            if (argument == "--") {
+                pathsOnly = true;
+                continue;
+            }
+            if (argument == "--version")
+                return {CommandLine::Outcome::Reply, "Zandrel " + std::string(version), std::nullopt};
+            if (argument == "--help" || argument == "-h")
+                return usage(CommandLine::Outcome::Reply);
+            const std::string_view name =
+                argument.substr(argument.starts_with("--") ? 2 : 1);
+            if (Contains(QtOptionsWithValue, name)) {
+                ++i; // its value
+                continue;
+            }
+            if (Contains(QtFlags, name) || HasQtEqualsForm(name))
+                continue;
+            return usage(CommandLine::Outcome::UsageError);
         }
+        if (result.SavedGame || argument.empty())
+            return usage(CommandLine::Outcome::UsageError);
+        result.SavedGame = std::string(argument);
     }
-    return std::nullopt;
+    return result;
 }
 
 } // namespace zandrel::platform

@@ -1,6 +1,8 @@
 #pragma once
-// The game's only command-line options, --version and --help, answered with
-// one line before any window or display is opened.
+// The game's command line: --version and --help, answered with one line
+// before any window or display is opened; the path of a saved game to open
+// at the start; and Qt's own options, which the application object takes.
+// Anything else is a mistake that the usage line answers.
 
 #include <optional>
 #include <string>
@@ -8,9 +10,19 @@
 
 namespace zandrel::platform {
 
-// The line that the first --version or --help (or -h) among the arguments
-// asks for, or nothing when the game should start; Qt keeps its own options.
-std::optional<std::string> CommandLineReply(int argc, const char* const argv[],
-                                            std::string_view version);
+struct CommandLine {
+    enum class Outcome : unsigned char {
+        Start,      // open the window, and SavedGame if one is named
+        Reply,      // print Text on standard output and end with status 0
+        UsageError, // print Text, the usage line, on standard error and end with status 2
+    };
+    Outcome What = Outcome::Start;
+    std::string Text;
+    std::optional<std::string> SavedGame;
+};
+
+// Reads the arguments in order; the first --version, --help (or -h), unknown
+// option or second saved game decides. After "--" every argument is a path.
+CommandLine ReadCommandLine(int argc, const char* const argv[], std::string_view version);
 
 } // namespace zandrel::platform

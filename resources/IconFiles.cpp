@@ -12,27 +12,35 @@ namespace zandrel::resgen {
 
 namespace {
 
-QString AppsFolder(const std::string& hicolorFolder, const QString& size) {
-    const QString folder = QString::fromStdString(hicolorFolder) + '/' + size + "/apps";
+QString IconFolder(const std::string& hicolorFolder, const QString& size, const char* context) {
+    const QString folder = QString::fromStdString(hicolorFolder) + '/' + size + '/' + context;
     if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create " + folder.toStdString());
     return folder;
 }
 
-} // namespace
-
-void WriteIconFiles(const std::string& hicolorFolder, const std::string& name) {
+void WriteIcon(const std::string& hicolorFolder, const char* context, const std::string& name,
+               IconKind kind) {
     const QString fileName = '/' + QString::fromStdString(name);
-    const QString svgPath = AppsFolder(hicolorFolder, "scalable") + fileName + ".svg";
+    const QString svgPath = IconFolder(hicolorFolder, "scalable", context) + fileName + ".svg";
     QFile svg(svgPath);
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg()) < 0 || !svg.flush())
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(IconSvg(kind)) < 0 || !svg.flush())
         throw std::runtime_error("cannot write " + svgPath.toStdString());
     for (const int pixels : IconSizes) {
         const QString size = QString::number(pixels);
-        const QString pngPath = AppsFolder(hicolorFolder, size + 'x' + size) + fileName + ".png";
-        if (!ProgramIconImage(pixels).save(pngPath, "PNG"))
+        const QString pngPath =
+            IconFolder(hicolorFolder, size + 'x' + size, context) + fileName + ".png";
+        if (!IconImage(kind, pixels).save(pngPath, "PNG"))
             throw std::runtime_error("cannot write " + pngPath.toStdString());
     }
+}
+
+} // namespace
+
+void WriteIconFiles(const std::string& hicolorFolder, const std::string& programName,
+                    const std::string& savedGameName) {
+    WriteIcon(hicolorFolder, "apps", programName, IconKind::Program);
+    WriteIcon(hicolorFolder, "mimetypes", savedGameName, IconKind::SavedGame);
 }
 
 } // namespace zandrel::resgen

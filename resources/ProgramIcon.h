@@ -1,7 +1,8 @@
 #pragma once
-// The game's icon, a faceted gem, as one set of shapes on a 32 by 32 grid:
-// the window paints it in its caption bar, and the generator writes it for
-// the desktop as SVG and as PNG pictures.
+// The game's icons, each one set of shapes on a 32 by 32 grid: the program's
+// faceted gem, which the window paints in its caption bar, and a saved
+// game's sheet with a folded corner and the gem on it. The generator writes
+// both for the desktop as SVG and as PNG pictures.
 
 #include <QByteArray>
 #include <QImage>
@@ -12,11 +13,14 @@ namespace zandrel {
 
 inline constexpr int ProgramIconGrid = 32;
 
-// Paints the icon onto the 32-unit grid of the painter's current transform.
+enum class IconKind : unsigned char { Program, SavedGame };
+
+// Paints the program's icon onto the 32-unit grid of the painter's current
+// transform.
 void PaintProgramIcon(QPainter& painter);
-// The same shapes as a scalable SVG document.
-QByteArray ProgramIconSvg();
+// The icon's shapes as a scalable SVG document.
+QByteArray IconSvg(IconKind kind);
 // The icon painted on a transparent square of `pixels` by `pixels`.
-QImage ProgramIconImage(int pixels);
+QImage IconImage(IconKind kind, int pixels);
 
 } // namespace zandrel

@@ -1,11 +1,11 @@
 // zandrel_resgen: writes the game's resource folder ZandrelRes (face sets,
 // sound effects, music and background pictures), or, with --contact-sheet,
 // one picture that shows a generated folder for review, or, with --icons, the
-// game's icon for the desktop.
+// game's icon and its saved games' icon for the desktop.
 //
 //   zandrel_resgen FOLDER
 //   zandrel_resgen --contact-sheet OUTPUT.png FOLDER
-//   zandrel_resgen --icons HICOLOR_FOLDER ICON_NAME
+//   zandrel_resgen --icons HICOLOR_FOLDER APP_ICON_NAME SAVED_GAME_ICON_NAME
 
 #include "resources/Backgrounds.h"
 #include "resources/ContactSheet.h"
@@ -26,7 +26,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: zandrel_resgen FOLDER\n"
                  "       zandrel_resgen --contact-sheet OUTPUT.png FOLDER\n"
-                 "       zandrel_resgen --icons HICOLOR_FOLDER ICON_NAME\n";
+                 "       zandrel_resgen --icons HICOLOR_FOLDER APP_ICON_NAME SAVED_GAME_ICON_NAME\n";
     return 2;
 }
 
@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
                                                arguments[1].toStdString());
             return 0;
         }
-        if (arguments.size() == 3 && arguments[0] == QStringLiteral("--icons")) {
-            zandrel::resgen::WriteIconFiles(arguments[1].toStdString(), arguments[2].toStdString());
+        if (arguments.size() == 4 && arguments[0] == QStringLiteral("--icons")) {
+            zandrel::resgen::WriteIconFiles(arguments[1].toStdString(), arguments[2].toStdString(),
+                                            arguments[3].toStdString());
             return 0;
         }
         return Usage();

@@ -18,8 +18,9 @@ game_packages=(
     timgm6mb-soundfont fonts-dejavu-core
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
-# the executables to give it with file.
-package_packages=(dpkg-dev file)
+# the executables to give it with file; lintian checks the package as a
+# distribution would.
+package_packages=(dpkg-dev file lintian)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fluidsynth ffmpeg pulseaudio pulseaudio-utils
@@ -27,6 +28,10 @@ test_packages=(
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev
     desktop-file-utils appstream man-db librsvg2-bin
+    # Saved games as the desktop's documents: xdg-mime asks mimetype
+    # (libfile-mimeinfo-perl) for a file's type outside a desktop, and gio
+    # launches a desktop entry as a file manager does.
+    xdg-utils shared-mime-info libfile-mimeinfo-perl libglib2.0-bin
 )
 
 release_packages=(debootstrap)

@@ -84,11 +84,18 @@ void TFormMain::ActLoadExecute() {
     game_.RunCommand([this] {
         const auto path =
             platform::AskOpenFileName(this, {"Load Game", ZdlFilter, ZdlExtension, LoadFileName});
-        if (!path)
-            return;
-        LoadFileName = *path;
-        ActLoadAccept(*path);
+        if (path)
+            LoadChosenFile(*path);
     });
+}
+
+void TFormMain::OpenSavedGame(const QString& path) {
+    platform::Guarded([&] { game_.RunCommand([&] { LoadChosenFile(path); }); });
+}
+
+void TFormMain::LoadChosenFile(const QString& path) {
+    LoadFileName = path;
+    ActLoadAccept(path);
 }
 
 void TFormMain::ActLoadAccept(const QString& path) {

@@ -145,6 +145,10 @@ public:
     void ActHintExecute();
     void ActLoadExecute();
     void ActLoadAccept(const QString& path);
+    // Opens the saved game at `path` as Load does once the file is chosen:
+    // the same question, checks, messages and "Game Loaded". The game named
+    // on the command line is opened this way.
+    void OpenSavedGame(const QString& path);
     void ActSaveAsExecute();
     void ActSaveAsAccept(const QString& path);
     void ActFastMovementExecute();
@@ -186,6 +190,7 @@ private:
     void SaveSettings();
     void ReadHighScoresAtStart();
     void OfferHighScore();
+    void LoadChosenFile(const QString& path);
     void RestSilentAudio();
 
     // The titles the status line and the displays are read with.

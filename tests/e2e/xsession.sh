@@ -49,9 +49,10 @@ fail() {
     exit 1
 }
 
-# Starts the game and waits for its main window; sets game_pid and window.
+# Starts the game, with the given arguments, and waits for its main window;
+# sets game_pid and window.
 start_game() {
-    "$work/app/Zandrel" >"$work/game.log" 2>&1 &
+    "$work/app/Zandrel" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1) ||
         fail "the main window did not appear"
@@ -151,6 +152,23 @@ save_game_as() {
     fi
 }
 save_dialog_open() { xdotool search --onlyvisible --name '^Save Game As$' >/dev/null 2>&1; }
+
+# A picture of the Level, Score and Progress displays, as PNG in the file.
+displays_picture() {
+    read -r wx wy _ _ < <(window_geometry)
+    import -window root -crop "133x159+$((wx + 358))+$((wy + 68))" "$1"
+}
+
+# Waits up to ten seconds until the displays show what the picture in the
+# file shows (a saved game, loaded, shows its level, score and progress).
+wait_for_displays() {
+    for _ in $(seq 50); do
+        displays_picture "$work/displays-now.png"
+        compare -metric AE "$1" "$work/displays-now.png" null: 2>/dev/null && return 0
+        sleep 0.2
+    done
+    fail "waited in vain for $2"
+}
 
 wait_for_exit() {
     for _ in $(seq 100); do

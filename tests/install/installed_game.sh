@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game as apt installed it on this system: `zandrel` on the PATH answers
+# The game as apt installed it on this system: `zandrel` on a player's PATH
+# (Debian's for ordinary users, with /usr/games; root's lacks it) answers
 # --version with the project's version, and an ordinary player starting it
 # gets its window and, after F2, a board of the installed faces. Leaves a
 # screenshot of that board in the current folder (installed-game.png).
@@ -9,9 +10,10 @@ source "$(dirname "$0")/../e2e/xsession.sh" ""
 chmod 755 "$work"
 
 version=$(sed -n 's/^project(Zandrel VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-game=$(command -v zandrel) || fail "no zandrel on the PATH"
-[ "$game" = /usr/bin/zandrel ] || fail "zandrel is $game, not the installed /usr/bin/zandrel"
-title=$(zandrel --version) || fail "zandrel --version failed: $title"
+player_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+game=$(PATH=$player_path command -v zandrel) || fail "no zandrel on a player's PATH"
+[ "$game" = /usr/games/zandrel ] || fail "zandrel is $game, not the installed /usr/games/zandrel"
+title=$(PATH=$player_path zandrel --version) || fail "zandrel --version failed: $title"
 [ "$title" = "Zandrel $version" ] || fail "zandrel --version printed $title"
 echo "$title"
 
@@ -31,7 +33,7 @@ else
     as_player() { "$@"; }
 fi
 (cd "$home" && as_player env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-    zandrel) >"$work/game.log" 2>&1 &
+    PATH="$player_path" zandrel) >"$work/game.log" 2>&1 &
 background_pids+=($!)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n1) ||
     fail "the installed game's window did not appear: $(cat "$work/game.log")"

@@ -5,14 +5,14 @@
 # started from that tree as an ordinary user in another working folder. It
 # must find its pictures through ../share/zandrel, save a game, and keep its
 # high scores and settings in the player's own folders, since the installed
-# tree is not the player's to write.
+# tree is not the player's to write. Started again with that saved game's
+# name, it shows the saved level, score and progress.
 # Usage: installed_package.sh BUILD_DIR SOURCE_DIR APP_ID
 build=$1
 source_dir=$2
 app_id=$3
 source "$(dirname "$0")/../e2e/xsession.sh" ""
 trap 'chmod -R u+w "$work" 2>/dev/null; cleanup' EXIT
-chmod 755 "$work"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
@@ -45,7 +45,7 @@ while read -r name path; do
         path=$(readlink -f "$path")
         patterns+=("*/$(basename "$(dirname "$path")")/$(basename "$path")")
     done
-done < <(ldd "$root/usr/bin/zandrel" | awk '$2 == "=>" { print $1, $3 }')
+done < <(ldd "$root/usr/games/zandrel" | awk '$2 == "=>" { print $1, $3 }')
 [ ${#patterns[@]} -eq ${#libraries[@]} ] || fail "the game links only ${patterns[*]}"
 mapfile -t linked < <(dpkg-query -S "${patterns[@]}" | cut -d: -f1 | sort -u)
 depends=$(field Depends)
@@ -53,47 +53,40 @@ depends=$(field Depends)
 for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-for file in usr/bin/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
+for file in usr/games/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
     usr/share/zandrel/ZandrelRes/01.wav usr/share/zandrel/ZandrelRes/01.mid \
     usr/share/zandrel/ZandrelRes/01.jpg "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-    usr/share/man/man6/zandrel.6.gz usr/share/doc/zandrel/copyright; do
+    "usr/share/icons/hicolor/scalable/mimetypes/application-x-zandrel-saved-game.svg" \
+    "usr/share/mime/packages/$app_id.xml" usr/share/man/man6/zandrel.6.gz \
+    usr/share/doc/zandrel/copyright usr/share/doc/zandrel/changelog.gz; do
     [ -s "$root/$file" ] || fail "the package has no /$file"
 done
 for size in 16 24 32 48 64 128 256; do
     [ -s "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" ] ||
         fail "the package has no ${size} px icon"
 done
-[ -x "$root/usr/bin/zandrel" ] || fail "/usr/bin/zandrel is not executable"
-# The menu entry starts the installed command with the installed icon.
+[ -x "$root/usr/games/zandrel" ] || fail "/usr/games/zandrel is not executable"
+# The menu entry starts the installed command with the installed icon, and
+# opens saved games.
 entry=$root/usr/share/applications/$app_id.desktop
-grep -qx 'Exec=zandrel' "$entry" && grep -qx "Icon=$app_id" "$entry" ||
-    fail "the desktop entry names another command or icon"
+grep -qx 'Exec=/usr/games/zandrel %f' "$entry" && grep -qx "Icon=$app_id" "$entry" &&
+    grep -qx 'MimeType=application/x-zandrel-saved-game;' "$entry" ||
+    fail "the desktop entry names another command, icon or type: $(cat "$entry")"
 # The metadata, its desktop entry and launchable agree as installed.
 appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
     fail "the installed metadata: $(cat "$work/appstream.log")"
-sections=$(readelf -S "$root/usr/bin/zandrel")
+sections=$(readelf -S "$root/usr/games/zandrel")
 [[ $sections != *.debug_info* ]] || fail "the executable is not stripped"
-places='zandrel|applications|metainfo|icons|man/man6|doc/zandrel'
+places='zandrel|applications|metainfo|icons|man/man6|doc/zandrel|mime/packages'
 unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' |
-    grep -Ev "^\./(usr/(bin/(zandrel)?|share/(($places)(/.*)?|man/|doc/)?)?)?\$" || true)
+    grep -Ev "^\./(usr/(games/(zandrel)?|share/(($places)(/.*)?|man/|doc/|mime/)?)?)?\$" || true)
 [ -z "$unexpected" ] || fail "the package holds more than the game: $unexpected"
 
 # --- an ordinary player, in a working folder of their own ---
-home=$work/home
-mkdir -p "$home/elsewhere" "$home/runtime"
-chmod 700 "$home/runtime"
-if [ "$(id -u)" -eq 0 ]; then
-    player=zandrel-player
-    id "$player" >/dev/null 2>&1 || useradd --no-create-home --shell /bin/false "$player" ||
-        id "$player" >/dev/null 2>&1 || fail "cannot create the user $player"
-    chown -R "$player:" "$home"
-    as_player() { runuser -u "$player" -- "$@"; }
-else
-    # Not root: the installed tree is made read-only, as /usr would be.
-    chmod -R a-w "$root"
-    as_player() { "$@"; }
-fi
+source "$(dirname "$0")/player.sh"
+# Not root: the installed tree is made read-only, as /usr would be.
+[ "$(id -u)" -eq 0 ] || chmod -R a-w "$root"
 # The installed game as the player starts it, on the given display (none when
 # empty), from the player's working folder and with the player's own folders.
 play() {
@@ -101,7 +94,7 @@ play() {
     shift
     (cd "$home/elsewhere" && as_player env -u windir -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
         -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$display" \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$root/usr/bin/zandrel" "$@")
+        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$root/usr/games/zandrel" "$@")
 }
 
 # The two options answer with one line each and never ask for a display.
@@ -115,14 +108,14 @@ title=$(play "" --version)
 # Without the background picture, the board shows only what the faces draw.
 mkdir -p "$home/.config"
 printf '[Zandrel Options]\nBackground=0\nMusic=0\n' >"$home/.config/Kestrum.ini"
-[ "$(id -u)" -ne 0 ] || chown -R "$player:" "$home/.config"
+give_to_player "$home/.config"
 play "$DISPLAY" >"$work/game.log" 2>&1 &
 background_pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n1) ||
     fail "the installed game's window did not appear: $(cat "$work/game.log")"
 game_pid=$(xdotool getwindowpid "$window")
 [ "$(readlink "/proc/$game_pid/cwd")" = "$home/elsewhere" ] || fail "the game runs elsewhere"
-[ "$(id -u)" -ne 0 ] || [ "$(stat -c %U "/proc/$game_pid")" = "$player" ] ||
+[ "$(stat -c %U "/proc/$game_pid")" = "$player" ] ||
     fail "the game does not run as $player"
 
 # F2 starts a level; the board then shows the installed faces.
@@ -138,9 +131,20 @@ colours=$(identify -format '%k' "$work/board.png")
 scores=$home/.local/share/zandrel/zandrel.zsc
 [ "$(stat -c %s "$scores" 2>/dev/null)" = 320 ] || fail "no high-score file at $scores"
 grep -q '^\[Zandrel Window\]' "$home/.config/Kestrum.ini" || fail "no settings in $home/.config"
-[ ! -e "$root/usr/bin/zandrel.zsc" ] || fail "high scores beside the installed executable"
+[ ! -e "$root/usr/games/zandrel.zsc" ] || fail "high scores beside the installed executable"
 
 saved=$home/elsewhere/first.zdl
 save_game_as "$saved"
 [ "$(stat -c %s "$saved" 2>/dev/null)" = 88 ] || fail "no saved game of 88 bytes at $saved"
+displays_picture "$work/saved.png"
+kill "$game_pid"
+wait_for_exit
+
+# zandrel first.zdl, in the player's working folder: the game opens it.
+play "$DISPLAY" first.zdl >"$work/game.log" 2>&1 &
+background_pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n1) ||
+    fail "the installed game's window did not appear with a saved game"
+game_pid=$(xdotool getwindowpid "$window")
+wait_for_displays "$work/saved.png" "the saved game's level, score and progress"
 echo "installed package plays: ok"

@@ -2,38 +2,64 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace zandrel::test {
 namespace {
 
-std::optional<std::string> Reply(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "/usr/bin/zandrel");
-    return platform::CommandLineReply(static_cast<int>(arguments.size()), arguments.data(), "2.0");
+using platform::CommandLine;
+using Outcome = CommandLine::Outcome;
+
+CommandLine Read(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "/usr/games/zandrel");
+    return platform::ReadCommandLine(static_cast<int>(arguments.size()), arguments.data(), "2.0");
 }
 
-const std::string Usage =
-    "Usage: zandrel [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.";
+const std::string Usage = "Usage: zandrel [--help | --version | SAVED_GAME.zdl]  Match-three "
+                          "puzzle game; keys and files in man 6 zandrel.";
+const CommandLine PlainStart{};
+const CommandLine HelpReply{Outcome::Reply, Usage, std::nullopt};
+const CommandLine VersionReply{Outcome::Reply, "Zandrel 2.0", std::nullopt};
+const CommandLine Refused{Outcome::UsageError, Usage, std::nullopt};
 
-TEST(CommandLineTest, AnswersVersionAndHelpWithOneLineAndLeavesEverythingElseToTheGame) {
+CommandLine Opening(const char* path) { return {Outcome::Start, {}, path}; }
+
+TEST(CommandLineTest, AnswersStartsOrRefusesAsTheFirstDecidingArgumentSays) {
     const struct {
         const char* Name;
         std::vector<const char*> Arguments;
-        std::optional<std::string> Expected;
+        CommandLine Expected;
     } cases[] = {
-        {"no arguments", {}, std::nullopt},
-        {"--version", {"--version"}, "Zandrel 2.0"},
-        {"--help", {"--help"}, Usage},
-        {"-h", {"-h"}, Usage},
-        {"the first of the two", {"--help", "--version"}, Usage},
-        {"after Qt's own options", {"-platform", "offscreen", "--version"}, "Zandrel 2.0"},
-        {"Qt's options alone", {"-platform", "offscreen"}, std::nullopt},
-        {"no prefix match", {"--versions", "-help", "--he"}, std::nullopt},
+        {"no arguments", {}, PlainStart},
+        {"--version", {"--version"}, VersionReply},
+        {"--help", {"--help"}, HelpReply},
+        {"-h", {"-h"}, HelpReply},
+        {"the first of the two", {"--help", "--version"}, HelpReply},
+        {"after Qt's own options", {"-platform", "offscreen", "--version"}, VersionReply},
+        {"Qt's options alone", {"-platform", "offscreen", "--reverse", "-style=fusion"}, PlainStart},
+        {"a Qt option's value is not a saved game", {"-display", ":1"}, PlainStart},
+        {"a saved game", {"mygame.zdl"}, Opening("mygame.zdl")},
+        {"a saved game among Qt's options", {"-name", "x", "/tmp/a b.zdl", "-sync"},
+         Opening("/tmp/a b.zdl")},
+        {"a lone dash is a path", {"-"}, Opening("-")},
+        {"after -- a dash starts a path", {"--", "-odd.zdl"}, Opening("-odd.zdl")},
+        {"--version after a saved game", {"a.zdl", "--version"}, VersionReply},
+        {"an unknown long option", {"--versions"}, Refused},
+        {"an unknown short option", {"-x"}, Refused},
+        {"no prefix match", {"--he"}, Refused},
+        {"one dash of --help is not enough", {"-help"}, Refused},
+        {"an unknown option before --version", {"--bogus", "--version"}, Refused},
+        {"a second saved game", {"a.zdl", "b.zdl"}, Refused},
+        {"a second path after --", {"a.zdl", "--", "b.zdl"}, Refused},
+        {"an empty path", {""}, Refused},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Reply(c.Arguments), c.Expected) << c.Name;
+    for (const auto& c : cases) {
+        const CommandLine read = Read(c.Arguments);
+        EXPECT_EQ(read.What, c.Expected.What) << c.Name;
+        EXPECT_EQ(read.Text, c.Expected.Text) << c.Name;
+        EXPECT_EQ(read.SavedGame, c.Expected.SavedGame) << c.Name;
+    }
 }
 
 } // namespace
