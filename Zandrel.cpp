@@ -5,19 +5,36 @@
 #include "dialogs/HighScoreTable.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
+#include "platform/SessionLanguage.h"
 #include "dialogs/UKestrum.h"
 #include "window/UFormMain.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLocale>
 
 #include <cstdio>
 #include <malloc.h>
 
+namespace {
+
+// The session's language with the translations of this game's installation.
+zandrel::platform::SessionLanguage LanguageOfSession() {
+    const QString resourceHome =
+        zandrel::platform::ResourceHome(zandrel::platform::ExecutableFolder());
+    return {QLocale::system().uiLanguages(), zandrel::platform::TranslationsFolder(resourceHome)};
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    if (const auto reply = zandrel::platform::CommandLineReply(argc, argv, ZANDREL_VERSION)) {
-        std::puts(reply->c_str());
+    if (zandrel::platform::CommandLineReply(argc, argv, ZANDREL_VERSION)) {
+        // The reply is worded in the session's language, which takes an
+        // application (no window, no display) to load.
+        const QCoreApplication core(argc, argv);
+        const zandrel::platform::SessionLanguage language = LanguageOfSession();
+        std::puts(zandrel::platform::CommandLineReply(argc, argv, ZANDREL_VERSION)->c_str());
         return 0;
     }
     // Large passing buffers (a decoded background picture, some megabytes)
@@ -35,6 +52,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication application(argc, argv);
+    const zandrel::platform::SessionLanguage language = LanguageOfSession();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZANDREL_APP_ID)); // ties the window to its menu entry
     QApplication::setStyle(new zandrel::GameStyle); // the application owns it
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));

@@ -1,5 +1,7 @@
 #include "platform/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace zandrel::platform {
 
 std::optional<std::string> CommandLineReply(int argc, const char* const argv[],
@@ -11,8 +13,12 @@ std::optional<std::string> CommandLineReply(int argc, const char* const argv[],
         if (argument == "--help" || argument == "-h") {
             std::string_view program = argv[0];
             program = program.substr(program.find_last_of('/') + 1);
-            return "Usage: " + std::string(program) +
-                   " [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.";
+            //: The --help line; %1 is the command's name. Keep the options and "man 6 zandrel".
+            return QCoreApplication::translate("CommandLine",
+                                               "Usage: %1 [--help | --version]  Match-three puzzle "
+                                               "game; keys and files in man 6 zandrel.")
+                .arg(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())))
+                .toStdString();
         }
     }
     return std::nullopt;

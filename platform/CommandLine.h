@@ -10,6 +10,7 @@ namespace zandrel::platform {
 
 // The line that the first --version or --help (or -h) among the arguments
 // asks for, or nothing when the game should start; Qt keeps its own options.
+// The --help line is in the language of the translations installed.
 std::optional<std::string> CommandLineReply(int argc, const char* const argv[],
                                             std::string_view version);
 
