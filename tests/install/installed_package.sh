@@ -50,6 +50,16 @@ for size in 16 24 32 48 64 128 256; do
         fail "the package has no ${size} px icon"
 done
 [ -x "$root/usr/bin/zandrel" ] || fail "/usr/bin/zandrel is not executable"
+# Every language's catalogue beside the resource folder, found from the
+# installed command: its --help line speaks the session's language.
+for language in de fr es it pt_BR nl pl cs ru uk ja zh_CN; do
+    [ -s "$root/usr/share/zandrel/translations/zandrel_$language.qm" ] ||
+        fail "the package has no $language translation"
+done
+english=$(LANG=C.UTF-8 "$root/usr/bin/zandrel" --help)
+german=$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$root/usr/bin/zandrel" --help)
+[ -n "$german" ] && [ "$german" != "$english" ] ||
+    fail "the installed game answers --help in English under LANG=de_DE.UTF-8: $german"
 # The menu entry starts the installed command with the installed icon.
 entry=$root/usr/share/applications/$app_id.desktop
 grep -qx 'Exec=zandrel' "$entry" && grep -qx "Icon=$app_id" "$entry" ||
