@@ -572,7 +572,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>Schnelle &amp;Züge</translation>
+        <translation>Flotte &amp;Animation</translation>
     </message>
     <message>
         <source>High Scores</source>
