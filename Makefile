@@ -49,7 +49,7 @@ test-asan: deps
 	@cd $(ASAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j2
 
 fuzz: deps
-	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZANDREL_FUZZ=ON > /dev/null
 	@cmake --build $(FUZZ_DIR)
 	@bash scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)

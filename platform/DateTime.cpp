@@ -36,8 +36,8 @@ QDateTime DaysToDateTime(double days) {
         date = date.addDays(1);
         milliseconds = 0;
     }
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)),
-                     Qt::LocalTime);
+    // Without a zone the moment is in local time, on every Qt 6.
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)));
 }
 
 double NowInDays() {

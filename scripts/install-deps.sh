@@ -22,7 +22,7 @@ test_packages=(
     fluidsynth
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
     desktop-file-utils appstream man-db librsvg2-bin
 )
 

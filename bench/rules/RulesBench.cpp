@@ -56,7 +56,7 @@ void LevelGeneration(benchmark::State& state) {
     for (auto _ : state) {
         game.SetPosition(before);
         game.StartLevel();
-        benchmark::DoNotOptimize(game.State().Board);
+        benchmark::DoNotOptimize(game);
     }
 }
 BENCHMARK(LevelGeneration)->Arg(1)->Arg(9)->Arg(100);

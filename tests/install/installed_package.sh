@@ -28,16 +28,32 @@ contact=$(sed -n 's/.*KestrumContactEmail\[\] = "\(.*\)";/\1/p' "$source_dir/dia
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), wanted $version"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [[ "$(field Maintainer)" == *"<$contact>" ]] || fail "maintainer $(field Maintainer)"
-depends=$(field Depends)
-# Computed from the executable's libraries, plus what the game loads itself.
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
-    libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
-    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
-done
 
 # --- files in their standard places ---
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+
+# --- dependencies ---
+# The package each linked library comes from, as this release names it
+# (Debian 13 renamed some for its 64-bit time, as libqt6core6t64).
+library_package() {
+    local path
+    path=$(ldd "$root/usr/bin/zandrel" | awk -v name="$1" '$1 == name { print $3 }')
+    [ -n "$path" ] || fail "the game does not link $1"
+    # By its folder's and its own name: dpkg may know it under /lib or /usr/lib.
+    path=$(readlink -f "$path")
+    dpkg-query -S "*/$(basename "$(dirname "$path")")/$(basename "$path")" | head -n1 | cut -d: -f1
+}
+linked=()
+for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
+    libjpeg.so.62; do
+    linked+=("$(library_package "$library")")
+done
+depends=$(field Depends)
+# Computed from the executable's libraries, plus what the game loads itself.
+for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
 for file in usr/bin/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
     usr/share/zandrel/ZandrelRes/01.wav usr/share/zandrel/ZandrelRes/01.mid \
     usr/share/zandrel/ZandrelRes/01.jpg "usr/share/applications/$app_id.desktop" \

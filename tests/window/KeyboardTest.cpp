@@ -148,7 +148,7 @@ protected:
         return first;
     }
     void MakeActive() {
-        QApplication::setActiveWindow(form_.get());
+        form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
 };
