@@ -6,25 +6,25 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È solo uno stupido giochino per ammazzare il tempo.<byte value="xd"/>Allinea almeno tre tessere uguali in file verticali o <byte value="xd"/>orizzontali scambiando due tessere vicine. Buon divertimento!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Title of the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <source>empty</source>
         <extracomment>A cell without an item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>%1, marked</source>
         <extracomment>%1 is an item&apos;s name; the item is about to vanish.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, da eliminare</translation>
     </message>
     <message>
         <source>%1, selected</source>
         <extracomment>%1 is an item&apos;s name; the player picked it for a swap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, da scambiare</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as the screen reader speaks it: &quot;Row 3, column 5: blue star&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2: %3</translation>
     </message>
 </context>
 <context>
@@ -55,53 +55,53 @@
     <message>
         <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--help | --version]  Rompicapo in cui allineare tre tessere uguali; tasti e file in man 6 zandrel.</translation>
     </message>
 </context>
 <context>
     <name>FaceName</name>
     <message>
         <source>Invalid face name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del tema non valido.</translation>
     </message>
 </context>
 <context>
     <name>FaceSet</name>
     <message>
         <source>&quot;%1&quot; doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non esiste.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid bitmap: %2</source>
         <extracomment>%2 is the picture reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un’immagine valida: %2</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura oltre la fine del file</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1: %2</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al file negato</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno</translation>
     </message>
     <message>
         <source>File access denied (it is a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al file negato (è una cartella)</translation>
     </message>
 </context>
 <context>
@@ -109,230 +109,230 @@
     <message>
         <source>item %1</source>
         <extracomment>The spoken name of an item kind in a face set the game does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tessera %1</translation>
     </message>
     <message>
         <source>red round gem</source>
-        <translation type="unfinished"></translation>
+        <translation>gemma rotonda rossa</translation>
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation type="unfinished"></translation>
+        <translation>gemma arancione a taglio smeraldo</translation>
     </message>
     <message>
         <source>yellow triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangolo giallo</translation>
     </message>
     <message>
         <source>green lozenge</source>
-        <translation type="unfinished"></translation>
+        <translation>losanga verde</translation>
     </message>
     <message>
         <source>cyan hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>esagono ciano</translation>
     </message>
     <message>
         <source>blue classic jewel</source>
-        <translation type="unfinished"></translation>
+        <translation>brillante blu</translation>
     </message>
     <message>
         <source>pink oval</source>
-        <translation type="unfinished"></translation>
+        <translation>ovale rosa</translation>
     </message>
     <message>
         <source>white pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>pentagono bianco</translation>
     </message>
     <message>
         <source>red circle</source>
-        <translation type="unfinished"></translation>
+        <translation>cerchio rosso</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>quadrato arancione</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo verde</translation>
     </message>
     <message>
         <source>blue star</source>
-        <translation type="unfinished"></translation>
+        <translation>stella blu</translation>
     </message>
     <message>
         <source>pink cross</source>
-        <translation type="unfinished"></translation>
+        <translation>croce rosa</translation>
     </message>
     <message>
         <source>white heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore bianco</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>The MP3 decoder (mpg123) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decodificatore MP3 (mpg123) non è installato</translation>
     </message>
     <message>
         <source>The MP3 decoder cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decodificatore MP3 non riesce ad avviarsi</translation>
     </message>
     <message>
         <source>The file is no MP3 music that can be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è musica MP3 riproducibile</translation>
     </message>
     <message>
         <source>Cannot open the music file %1: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file musicale %1: %2</translation>
     </message>
     <message>
         <source>The MIDI file %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file MIDI %1 è danneggiato</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1 completato!<byte value="xd"/><byte value="xd"/>Tessere eliminate: %2<byte value="xd"/>Media: %3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita<byte value="xd"/><byte value="xd"/>Complimenti! Hai finito l’ultimo livello del gioco.</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>No more possible move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita<byte value="xd"/><byte value="xd"/>Non ci sono più mosse possibili.</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita<byte value="xd"/><byte value="xd"/>Hai abbandonato la partita.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento<byte value="xd"/><byte value="xd"/>Sposta la tessera in riga %1, colonna %2 verso sinistra.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento<byte value="xd"/><byte value="xd"/>Sposta la tessera in riga %1, colonna %2 verso destra.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento<byte value="xd"/><byte value="xd"/>Sposta la tessera in riga %1, colonna %2 verso l’alto.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento<byte value="xd"/><byte value="xd"/>Sposta la tessera in riga %1, colonna %2 verso il basso.</translation>
     </message>
     <message numerus="yes">
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Preparati per il livello %1.<byte value="xd"/><byte value="xd"/>Attenzione: %n scherzo!</numerusform>
+            <numerusform>Preparati per il livello %1.<byte value="xd"/><byte value="xd"/>Attenzione: %n scherzi!</numerusform>
         </translation>
     </message>
     <message>
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: New item has arrived!</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparati per il livello %1.<byte value="xd"/><byte value="xd"/>Attenzione: è arrivata una nuova tessera!</translation>
     </message>
     <message>
         <source>Prepare for Level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparati per il livello %1.</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita</translation>
     </message>
     <message>
         <source>No hints left in this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti finiti per questo livello</translation>
     </message>
     <message>
         <source>Tricky Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherzo: tessera cambiata</translation>
     </message>
     <message>
         <source>Gotcha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beccato!</translation>
     </message>
     <message>
         <source>Tricky Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherzo: tessere scambiate</translation>
     </message>
     <message>
         <source>Ha ha ha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ah ah ah!</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mossa annullata</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti</translation>
     </message>
     <message>
         <source>Game Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita caricata</translation>
     </message>
     <message>
         <source>Game Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita salvata</translation>
     </message>
     <message>
         <source>Items must be adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tessere devono essere vicine</translation>
     </message>
     <message>
         <source>No row created</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fila formata</translation>
     </message>
     <message>
         <source>GOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>BENE</translation>
     </message>
     <message>
         <source>NICE</source>
-        <translation type="unfinished"></translation>
+        <translation>BRAVO</translation>
     </message>
     <message>
         <source>GREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>OTTIMO</translation>
     </message>
     <message>
         <source>WONDERFUL</source>
-        <translation type="unfinished"></translation>
+        <translation>MERAVIGLIOSO</translation>
     </message>
     <message>
         <source>EXCELLENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ECCELLENTE</translation>
     </message>
     <message>
         <source>AMAZING</source>
-        <translation type="unfinished"></translation>
+        <translation>STUPEFACENTE</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
-        <translation type="unfinished"></translation>
+        <translation>SPETTACOLARE</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mosse: %1 - Suggerimenti: %2 - Tipi: %3 - Scherzi: %4</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mosse: %1 - Suggerimenti: %2 - Tipi: %3</translation>
     </message>
     <message>
         <source>Press F2 to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi F2 per iniziare</translation>
     </message>
 </context>
 <context>
@@ -340,108 +340,110 @@
     <message>
         <source>Face</source>
         <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Face na&amp;me:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome del tema:</translation>
     </message>
     <message>
         <source>Face name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del tema</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>&amp;Select</source>
         <extracomment>Button: use the chosen face set and close.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Add Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tema</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Edit Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica tema</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere «%1»?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TDlgHighScores</name>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/Ora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TDlgNewHighScore</name>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo record</translation>
     </message>
     <message>
         <source>Please enter your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo &amp;nome:</translation>
     </message>
     <message>
         <source>Congratulation!<byte value="xd"/>
 <byte value="xd"/>
 You make a new high score in position #%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti!<byte value="xd"/>
+<byte value="xd"/>
+Hai stabilito un nuovo record: sei al %1° posto.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -449,199 +451,199 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partite di Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero iniziare una nuova partita?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>FINE PARTITA</translation>
     </message>
     <message>
         <source>Are you sure to suicide and stop the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero arrenderti e chiudere la partita?</translation>
     </message>
     <message>
         <source>Suicide</source>
         <extracomment>Command: give up the running game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrenditi</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica partita</translation>
     </message>
     <message>
         <source>Are you sure to load game from &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero caricare la partita da «%1»?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una partita salvata.</translation>
     </message>
     <message>
         <source>Save Game As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva partita con nome</translation>
     </message>
     <message>
         <source>Are you sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Board</source>
         <extracomment>What the screen reader calls the board of 8 by 8 cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Heading of the gauge that fills as the level&apos;s swaps are made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>Heading of the panel with the game&apos;s command buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>Heading of the panel with the option check boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>S&amp;tart</source>
         <extracomment>Command: start a new game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inizia</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Suicide</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrenditi</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica...</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va...</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
         <extracomment>Option check box: sound effects on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suoni</translation>
     </message>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocità &amp;doppia</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>High Scores</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Exit|Quits the application</source>
         <comment>tooltip</comment>
         <extracomment>Tooltip before the &quot;|&quot;; a longer hint after it. Keep the &quot;|&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esci|Chiude il gioco</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformazioni</translation>
     </message>
     <message>
         <source>About</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>Command: take back the last swap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Face</source>
         <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Face</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>&amp;Background</source>
         <extracomment>Option check box: background picture behind the board on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;fondo</translation>
     </message>
     <message>
         <source>&amp;Music</source>
         <extracomment>Option check box: music on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Musica</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What the screen reader calls the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
 </context>
 </TS>
