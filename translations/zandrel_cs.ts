@@ -6,25 +6,25 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je to jen hloupá hra na zabití času.<byte value="xd"/>Stačí seřadit aspoň tři stejné prvky do svislých nebo <byte value="xd"/>vodorovných řad výměnou dvou sousedních. Bavte se!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webové stránky: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Title of the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O hře</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <source>empty</source>
         <extracomment>A cell without an item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>%1, marked</source>
         <extracomment>%1 is an item&apos;s name; the item is about to vanish.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zmizí</translation>
     </message>
     <message>
         <source>%1, selected</source>
         <extracomment>%1 is an item&apos;s name; the player picked it for a swap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vybráno</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as the screen reader speaks it: &quot;Row 3, column 5: blue star&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1, sloupec %2: %3</translation>
     </message>
 </context>
 <context>
@@ -55,53 +55,53 @@
     <message>
         <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Použití: %1 [--help | --version]  Logická hra „tři v řadě“; klávesy a soubory v man 6 zandrel.</translation>
     </message>
 </context>
 <context>
     <name>FaceName</name>
     <message>
         <source>Invalid face name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný název motivu.</translation>
     </message>
 </context>
 <context>
     <name>FaceSet</name>
     <message>
         <source>&quot;%1&quot; doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ neexistuje.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid bitmap: %2</source>
         <extracomment>%2 is the picture reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není platná bitmapa: %2</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení za koncem souboru</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapisovat do %1: %2</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nenalezen</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k souboru odepřen</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk je plný</translation>
     </message>
     <message>
         <source>File access denied (it is a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k souboru odepřen (je to složka)</translation>
     </message>
 </context>
 <context>
@@ -109,231 +109,231 @@
     <message>
         <source>item %1</source>
         <extracomment>The spoken name of an item kind in a face set the game does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prvek %1</translation>
     </message>
     <message>
         <source>red round gem</source>
-        <translation type="unfinished"></translation>
+        <translation>červený kulatý drahokam</translation>
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation type="unfinished"></translation>
+        <translation>oranžový smaragdový brus</translation>
     </message>
     <message>
         <source>yellow triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>žlutý trojúhelník</translation>
     </message>
     <message>
         <source>green lozenge</source>
-        <translation type="unfinished"></translation>
+        <translation>zelený kosočtverec</translation>
     </message>
     <message>
         <source>cyan hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>azurový šestiúhelník</translation>
     </message>
     <message>
         <source>blue classic jewel</source>
-        <translation type="unfinished"></translation>
+        <translation>modrý klasický klenot</translation>
     </message>
     <message>
         <source>pink oval</source>
-        <translation type="unfinished"></translation>
+        <translation>růžový ovál</translation>
     </message>
     <message>
         <source>white pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>bílý pětiúhelník</translation>
     </message>
     <message>
         <source>red circle</source>
-        <translation type="unfinished"></translation>
+        <translation>červený kruh</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>oranžový čtverec</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>zelený diamant</translation>
     </message>
     <message>
         <source>blue star</source>
-        <translation type="unfinished"></translation>
+        <translation>modrá hvězda</translation>
     </message>
     <message>
         <source>pink cross</source>
-        <translation type="unfinished"></translation>
+        <translation>růžový kříž</translation>
     </message>
     <message>
         <source>white heart</source>
-        <translation type="unfinished"></translation>
+        <translation>bílé srdce</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>The MP3 decoder (mpg123) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér MP3 (mpg123) není nainstalován</translation>
     </message>
     <message>
         <source>The MP3 decoder cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér MP3 nelze spustit</translation>
     </message>
     <message>
         <source>The file is no MP3 music that can be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor není hudba MP3, kterou lze přehrát</translation>
     </message>
     <message>
         <source>Cannot open the music file %1: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít hudební soubor %1: %2</translation>
     </message>
     <message>
         <source>The MIDI file %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor MIDI %1 je poškozen</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň %1 je dokončena.<byte value="xd"/><byte value="xd"/>Odstraněno prvků: %2<byte value="xd"/>Průměr: %3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Gratulujeme! Dokončili jste poslední úroveň hry.</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>No more possible move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Žádný další tah není možný.</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Hráč hru vzdal.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda<byte value="xd"/><byte value="xd"/>Posuňte prvek v řádku %1, sloupci %2 doleva.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda<byte value="xd"/><byte value="xd"/>Posuňte prvek v řádku %1, sloupci %2 doprava.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda<byte value="xd"/><byte value="xd"/>Posuňte prvek v řádku %1, sloupci %2 nahoru.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda<byte value="xd"/><byte value="xd"/>Posuňte prvek v řádku %1, sloupci %2 dolů.</translation>
     </message>
     <message numerus="yes">
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Připravte se na úroveň %1.<byte value="xd"/><byte value="xd"/>Pozor: %n záludný útok.</numerusform>
+            <numerusform>Připravte se na úroveň %1.<byte value="xd"/><byte value="xd"/>Pozor: %n záludné útoky.</numerusform>
+            <numerusform>Připravte se na úroveň %1.<byte value="xd"/><byte value="xd"/>Pozor: %n záludných útoků.</numerusform>
         </translation>
     </message>
     <message>
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: New item has arrived!</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravte se na úroveň %1.<byte value="xd"/><byte value="xd"/>Pozor: přibyl nový prvek!</translation>
     </message>
     <message>
         <source>Prepare for Level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravte se na úroveň %1.</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry</translation>
     </message>
     <message>
         <source>No hints left in this level</source>
-        <translation type="unfinished"></translation>
+        <translation>V této úrovni už nápověda není</translation>
     </message>
     <message>
         <source>Tricky Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Záludná změna</translation>
     </message>
     <message>
         <source>Gotcha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mám tě!</translation>
     </message>
     <message>
         <source>Tricky Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Záludná výměna</translation>
     </message>
     <message>
         <source>Ha ha ha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha cha cha!</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulace</translation>
     </message>
     <message>
         <source>Game Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra načtena</translation>
     </message>
     <message>
         <source>Game Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra uložena</translation>
     </message>
     <message>
         <source>Items must be adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvky musí sousedit</translation>
     </message>
     <message>
         <source>No row created</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevznikla žádná řada</translation>
     </message>
     <message>
         <source>GOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOBŘE</translation>
     </message>
     <message>
         <source>NICE</source>
-        <translation type="unfinished"></translation>
+        <translation>PĚKNĚ</translation>
     </message>
     <message>
         <source>GREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>SKVĚLE</translation>
     </message>
     <message>
         <source>WONDERFUL</source>
-        <translation type="unfinished"></translation>
+        <translation>NÁDHERNĚ</translation>
     </message>
     <message>
         <source>EXCELLENT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝBORNĚ</translation>
     </message>
     <message>
         <source>AMAZING</source>
-        <translation type="unfinished"></translation>
+        <translation>ÚŽASNĚ</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
-        <translation type="unfinished"></translation>
+        <translation>FANTASTICKY</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tahy: %1 - Nápověda: %2 - Druhy: %3 - Útoky: %4</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tahy: %1 - Nápověda: %2 - Druhy: %3</translation>
     </message>
     <message>
         <source>Press F2 to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte F2 pro start</translation>
     </message>
 </context>
 <context>
@@ -341,108 +341,110 @@
     <message>
         <source>Face</source>
         <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>Face na&amp;me:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název &amp;motivu:</translation>
     </message>
     <message>
         <source>Face name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název motivu</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přidat</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Up&amp;ravit</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odebrat</translation>
     </message>
     <message>
         <source>&amp;Select</source>
         <extracomment>Button: use the chosen face set and close.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;užít</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Add Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat motiv</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název:</translation>
     </message>
     <message>
         <source>Edit Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit motiv</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TDlgHighScores</name>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší výsledky</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/čas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TDlgNewHighScore</name>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový rekord</translation>
     </message>
     <message>
         <source>Please enter your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte své &amp;jméno:</translation>
     </message>
     <message>
         <source>Congratulation!<byte value="xd"/>
 <byte value="xd"/>
 You make a new high score in position #%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulujeme!<byte value="xd"/>
+<byte value="xd"/>
+Nový rekord na %1. místě.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -450,199 +452,199 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu začít novou hru?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>KONEC HRY</translation>
     </message>
     <message>
         <source>Are you sure to suicide and stop the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu se vzdát a ukončit hru?</translation>
     </message>
     <message>
         <source>Suicide</source>
         <extracomment>Command: give up the running game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vzdát se</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst hru</translation>
     </message>
     <message>
         <source>Are you sure to load game from &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu načíst hru z „%1“?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není uložená hra.</translation>
     </message>
     <message>
         <source>Save Game As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit hru jako</translation>
     </message>
     <message>
         <source>Are you sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu skončit?</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizovat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Board</source>
         <extracomment>What the screen reader calls the board of 8 by 8 cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Heading of the gauge that fills as the level&apos;s swaps are made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Postup</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>Heading of the panel with the game&apos;s command buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hra</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>Heading of the panel with the option check boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volby</translation>
     </message>
     <message>
         <source>S&amp;tart</source>
         <extracomment>Command: start a new game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Suicide</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vzdát se</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Načíst...</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit...</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ná&amp;pověda</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
         <extracomment>Option check box: sound effects on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;vuk</translation>
     </message>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ychlý pohyb</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší výsledky</translation>
     </message>
     <message>
         <source>High Scores</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší výsledky</translation>
     </message>
     <message>
         <source>Exit|Quits the application</source>
         <comment>tooltip</comment>
         <extracomment>Tooltip before the &quot;|&quot;; a longer hint after it. Keep the &quot;|&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konec|Ukončí program</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O hře</translation>
     </message>
     <message>
         <source>About</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>O hře</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>Command: take back the last swap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <source>Undo</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Face</source>
         <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>Face</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>&amp;Background</source>
         <extracomment>Option check box: background picture behind the board on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poza&amp;dí</translation>
     </message>
     <message>
         <source>&amp;Music</source>
         <extracomment>Option check box: music on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hudba</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What the screen reader calls the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre</translation>
     </message>
 </context>
 </TS>

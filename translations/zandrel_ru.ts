@@ -6,25 +6,25 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это просто глупая игра, чтобы убить время.<byte value="xd"/>Ставьте не меньше трёх одинаковых фишек в вертикальные или <byte value="xd"/>горизонтальные ряды, меняя местами две соседние. Приятной игры!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта: %1</translation>
     </message>
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. Все права защищены.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Title of the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Об игре</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <source>empty</source>
         <extracomment>A cell without an item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>%1, marked</source>
         <extracomment>%1 is an item&apos;s name; the item is about to vanish.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, исчезнет</translation>
     </message>
     <message>
         <source>%1, selected</source>
         <extracomment>%1 is an item&apos;s name; the player picked it for a swap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, выбрано</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as the screen reader speaks it: &quot;Row 3, column 5: blue star&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1, столбец %2: %3</translation>
     </message>
 </context>
 <context>
@@ -55,53 +55,53 @@
     <message>
         <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1 [--help | --version]  Головоломка «три в ряд»; клавиши и файлы описаны в man 6 zandrel.</translation>
     </message>
 </context>
 <context>
     <name>FaceName</name>
     <message>
         <source>Invalid face name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя набора.</translation>
     </message>
 </context>
 <context>
     <name>FaceSet</name>
     <message>
         <source>&quot;%1&quot; doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не существует.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid bitmap: %2</source>
         <extracomment>%2 is the picture reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является корректным изображением BMP: %2</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение за концом файла</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>File access denied (it is a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён (это папка)</translation>
     </message>
 </context>
 <context>
@@ -109,231 +109,231 @@
     <message>
         <source>item %1</source>
         <extracomment>The spoken name of an item kind in a face set the game does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>фишка %1</translation>
     </message>
     <message>
         <source>red round gem</source>
-        <translation type="unfinished"></translation>
+        <translation>красный круглый самоцвет</translation>
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation type="unfinished"></translation>
+        <translation>оранжевая изумрудная огранка</translation>
     </message>
     <message>
         <source>yellow triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>жёлтый треугольник</translation>
     </message>
     <message>
         <source>green lozenge</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный ромб</translation>
     </message>
     <message>
         <source>cyan hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>голубой шестиугольник</translation>
     </message>
     <message>
         <source>blue classic jewel</source>
-        <translation type="unfinished"></translation>
+        <translation>синий классический самоцвет</translation>
     </message>
     <message>
         <source>pink oval</source>
-        <translation type="unfinished"></translation>
+        <translation>розовый овал</translation>
     </message>
     <message>
         <source>white pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>белый пятиугольник</translation>
     </message>
     <message>
         <source>red circle</source>
-        <translation type="unfinished"></translation>
+        <translation>красный круг</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>оранжевый квадрат</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный бриллиант</translation>
     </message>
     <message>
         <source>blue star</source>
-        <translation type="unfinished"></translation>
+        <translation>синяя звезда</translation>
     </message>
     <message>
         <source>pink cross</source>
-        <translation type="unfinished"></translation>
+        <translation>розовый крест</translation>
     </message>
     <message>
         <source>white heart</source>
-        <translation type="unfinished"></translation>
+        <translation>белое сердце</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>The MP3 decoder (mpg123) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодер MP3 (mpg123) не установлен</translation>
     </message>
     <message>
         <source>The MP3 decoder cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить декодер MP3</translation>
     </message>
     <message>
         <source>The file is no MP3 music that can be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является музыкой MP3, которую можно воспроизвести</translation>
     </message>
     <message>
         <source>Cannot open the music file %1: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть музыкальный файл %1: %2</translation>
     </message>
     <message>
         <source>The MIDI file %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл MIDI %1 повреждён</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень %1 пройден.<byte value="xd"/><byte value="xd"/>Убрано фишек: %2<byte value="xd"/>В среднем: %3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена<byte value="xd"/><byte value="xd"/>Поздравляем! Вы прошли последний уровень игры.</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>No more possible move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена<byte value="xd"/><byte value="xd"/>Ходов больше нет.</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена<byte value="xd"/><byte value="xd"/>Игрок сдался.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка<byte value="xd"/><byte value="xd"/>Сдвиньте фишку в строке %1, столбце %2 влево.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка<byte value="xd"/><byte value="xd"/>Сдвиньте фишку в строке %1, столбце %2 вправо.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка<byte value="xd"/><byte value="xd"/>Сдвиньте фишку в строке %1, столбце %2 вверх.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка<byte value="xd"/><byte value="xd"/>Сдвиньте фишку в строке %1, столбце %2 вниз.</translation>
     </message>
     <message numerus="yes">
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Приготовьтесь к уровню %1.<byte value="xd"/><byte value="xd"/>Внимание: %n коварная атака.</numerusform>
+            <numerusform>Приготовьтесь к уровню %1.<byte value="xd"/><byte value="xd"/>Внимание: %n коварные атаки.</numerusform>
+            <numerusform>Приготовьтесь к уровню %1.<byte value="xd"/><byte value="xd"/>Внимание: %n коварных атак.</numerusform>
         </translation>
     </message>
     <message>
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: New item has arrived!</source>
-        <translation type="unfinished"></translation>
+        <translation>Приготовьтесь к уровню %1.<byte value="xd"/><byte value="xd"/>Внимание: появилась новая фишка!</translation>
     </message>
     <message>
         <source>Prepare for Level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приготовьтесь к уровню %1.</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>No hints left in this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказок на этом уровне больше нет</translation>
     </message>
     <message>
         <source>Tricky Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Коварная замена</translation>
     </message>
     <message>
         <source>Gotcha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Попался!</translation>
     </message>
     <message>
         <source>Tricky Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Коварный обмен</translation>
     </message>
     <message>
         <source>Ha ha ha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ха-ха-ха!</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена хода</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем</translation>
     </message>
     <message>
         <source>Game Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра загружена</translation>
     </message>
     <message>
         <source>Game Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра сохранена</translation>
     </message>
     <message>
         <source>Items must be adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Фишки должны быть рядом</translation>
     </message>
     <message>
         <source>No row created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд не собран</translation>
     </message>
     <message>
         <source>GOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>ХОРОШО</translation>
     </message>
     <message>
         <source>NICE</source>
-        <translation type="unfinished"></translation>
+        <translation>КЛАССНО</translation>
     </message>
     <message>
         <source>GREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТЛИЧНО</translation>
     </message>
     <message>
         <source>WONDERFUL</source>
-        <translation type="unfinished"></translation>
+        <translation>ЧУДЕСНО</translation>
     </message>
     <message>
         <source>EXCELLENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЕВОСХОДНО</translation>
     </message>
     <message>
         <source>AMAZING</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОТРЯСАЮЩЕ</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ФЕНОМЕНАЛЬНО</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ходы: %1 - Подсказки: %2 - Виды: %3 - Атаки: %4</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ходы: %1 - Подсказки: %2 - Виды: %3</translation>
     </message>
     <message>
         <source>Press F2 to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите F2, чтобы начать</translation>
     </message>
 </context>
 <context>
@@ -341,108 +341,110 @@
     <message>
         <source>Face</source>
         <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Набор</translation>
     </message>
     <message>
         <source>Face na&amp;me:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Название набора:</translation>
     </message>
     <message>
         <source>Face name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название набора</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Select</source>
         <extracomment>Button: use the chosen face set and close.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Add Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить набор</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <source>Edit Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить набор</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TDlgHighScores</name>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата/время</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TDlgNewHighScore</name>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый рекорд</translation>
     </message>
     <message>
         <source>Please enter your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите своё &amp;имя:</translation>
     </message>
     <message>
         <source>Congratulation!<byte value="xd"/>
 <byte value="xd"/>
 You make a new high score in position #%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем!<byte value="xd"/>
+<byte value="xd"/>
+Новый рекорд: %1-е место.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -450,199 +452,199 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать новую игру?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>ИГРА ОКОНЧЕНА</translation>
     </message>
     <message>
         <source>Are you sure to suicide and stop the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдаться и закончить игру?</translation>
     </message>
     <message>
         <source>Suicide</source>
         <extracomment>Command: give up the running game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сдаться</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить игру</translation>
     </message>
     <message>
         <source>Are you sure to load game from &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить игру из «%1»?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является сохранённой игрой.</translation>
     </message>
     <message>
         <source>Save Game As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить игру как</translation>
     </message>
     <message>
         <source>Are you sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из игры?</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Board</source>
         <extracomment>What the screen reader calls the board of 8 by 8 cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Heading of the gauge that fills as the level&apos;s swaps are made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>Heading of the panel with the game&apos;s command buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>Heading of the panel with the option check boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>S&amp;tart</source>
         <extracomment>Command: start a new game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Начать</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Suicide</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сдаться</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить...</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить...</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Подсказка</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
         <extracomment>Option check box: sound effects on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>З&amp;вук</translation>
     </message>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Быстрые ходы</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>High Scores</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Exit|Quits the application</source>
         <comment>tooltip</comment>
         <extracomment>Tooltip before the &quot;|&quot;; a longer hint after it. Keep the &quot;|&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход|Закрывает игру</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Об игре</translation>
     </message>
     <message>
         <source>About</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>Command: take back the last swap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отм&amp;ена хода</translation>
     </message>
     <message>
         <source>Undo</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена хода</translation>
     </message>
     <message>
         <source>Face</source>
         <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Набор</translation>
     </message>
     <message>
         <source>Face</source>
         <comment>tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Набор</translation>
     </message>
     <message>
         <source>&amp;Background</source>
         <extracomment>Option check box: background picture behind the board on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фон</translation>
     </message>
     <message>
         <source>&amp;Music</source>
         <extracomment>Option check box: music on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Музыка</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What the screen reader calls the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
 </context>
 </TS>
