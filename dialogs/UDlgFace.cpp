@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace zandrel {
 
 namespace {
@@ -41,8 +43,6 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     //: Title of the dialog that chooses the face: the set of item pictures, not a person's face.
     setWindowTitle(tr("Face"));
     setFont(DialogFont());
-    resize(DesignedWidth, DesignedHeight);
-    setMinimumSize(SmallestWidth, DesignedHeight);
 
     Bevel1 = MakeBevel(this, QRect(8, 8, 177, 137));
 
@@ -69,6 +69,16 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     BtnSelect->setDefault(true);
     ShowButtonSign(*BtnSelect, QStyle::SP_DialogOkButton);
     ShowButtonSign(*OKBtn, QStyle::SP_DialogCancelButton);
+    // One width for the column of buttons: the designed one, or what the
+    // longest caption needs; the dialog widens by as much.
+    int buttonWidth = 75;
+    for (const QPushButton* button : {BtnAdd, BtnEdit, BtnRemove, BtnSelect, OKBtn})
+        buttonWidth = std::max(buttonWidth, FittedButtonWidth(*button, 75));
+    for (QPushButton* button : {BtnAdd, BtnEdit, BtnRemove, BtnSelect, OKBtn})
+        button->resize(buttonWidth, 25);
+    buttonGrowth_ = buttonWidth - 75;
+    resize(DesignedWidth + buttonGrowth_, DesignedHeight);
+    setMinimumSize(SmallestWidth + buttonGrowth_, DesignedHeight);
 
     connect(BtnAdd, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { BtnAddClick(); }); });
@@ -97,7 +107,7 @@ QPushButton* TDlgFace::AddButton(const char* objectName, const QString& text) {
 }
 
 void TDlgFace::resizeEvent(QResizeEvent* event) {
-    const int dx = width() - DesignedWidth;
+    const int dx = width() - DesignedWidth - buttonGrowth_;
     const int dy = height() - DesignedHeight;
     Bevel1->setGeometry(8, 8, 177 + dx, 137 + dy);
     ListBox1->setGeometry(20, 32, 153 + dx, 101 + dy);

@@ -122,9 +122,10 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
 
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry((width() - 75) / 2, 220, 75, 25);
     OKBtn->setDefault(true);
     ShowButtonSign(*OKBtn, QStyle::SP_DialogOkButton);
+    const int okWidth = FittedButtonWidth(*OKBtn, 75);
+    OKBtn->setGeometry((width() - okWidth) / 2, 220, okWidth, 25);
     // Esc closes a dialog by itself; OK closes it too.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -73,16 +73,21 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
 
     BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName("BtnOK");
-    BtnOK->setGeometry(122 + grow, 128, 75, 25);
     BtnOK->setDefault(true);
     ShowButtonSign(*BtnOK, QStyle::SP_DialogOkButton);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName("BtnCancel");
-    BtnCancel->setGeometry(202 + grow, 128, 75, 25);
     ShowButtonSign(*BtnCancel, QStyle::SP_DialogCancelButton);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Both buttons end at the frame's right edge, as designed; a caption
+    // longer than the designed 75 pixels allow widens its button leftwards.
+    const int cancelWidth = FittedButtonWidth(*BtnCancel, 75);
+    const int okWidth = FittedButtonWidth(*BtnOK, 75);
+    BtnCancel->setGeometry(277 + grow - cancelWidth, 128, cancelWidth, 25);
+    BtnOK->setGeometry(277 + grow - cancelWidth - 5 - okWidth, 128, okWidth, 25);
 
     setTabOrder(edName, BtnOK);
     setTabOrder(BtnOK, BtnCancel);

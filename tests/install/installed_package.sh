@@ -51,7 +51,8 @@ for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Wid
 done
 depends=$(field Depends)
 # Computed from the executable's libraries, plus what the game loads itself.
-for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
+for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont \
+    qt6-translations-l10n fonts-noto-cjk; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 for file in usr/bin/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \

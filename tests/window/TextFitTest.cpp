@@ -176,14 +176,17 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
         const QLocale locale(QString::fromLatin1(name));
         const platform::SessionLanguage language({locale.bcp47Name()},
                                                  QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
-        if (QString::fromLatin1(name) != "en")
+        if (QString::fromLatin1(name) != "en") {
             ASSERT_FALSE(language.Name().isEmpty()) << "no catalogue for " << name;
+        }
         // Dates and numbers as a player of that language sees them.
         const ScopedLocale formats(locale);
         const std::unique_ptr<CountingForm> form = FormIn();
         const QFontInfo resolved(form->font());
+        const Drawn status = DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
         std::cout << name << ": main window font " << resolved.family().toStdString() << " "
-                  << resolved.pixelSize() << " px\n";
+                  << resolved.pixelSize() << " px; the status line drawn in "
+                  << status.Families.join(", ").toStdString() << "\n";
 
         const QString name16 = "WWWWWWWWWWWWWWWW";
         const QString score = locale.toString(2147483647);
