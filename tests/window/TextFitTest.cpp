@@ -183,10 +183,11 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
         const ScopedLocale formats(locale);
         const std::unique_ptr<CountingForm> form = FormIn();
         const QFontInfo resolved(form->font());
-        const Drawn status = DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
+        const Drawn statusDrawn =
+            DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
         std::cout << name << ": main window font " << resolved.family().toStdString() << " "
                   << resolved.pixelSize() << " px; the status line drawn in "
-                  << status.Families.join(", ").toStdString() << "\n";
+                  << statusDrawn.Families.join(", ").toStdString() << "\n";
 
         const QString name16 = "WWWWWWWWWWWWWWWW";
         const QString score = locale.toString(2147483647);
