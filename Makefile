@@ -8,12 +8,20 @@ ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
-# The sanitizers stop at the first report; nothing is suppressed.
+# make test-debian12 and test-debian13: the base roots and the packages
+# installed into them are kept here, so only the first run fetches them; the
+# make targets run in the root before its package is made and installed.
+RELEASE_CACHE ?= .cache/releases
+RELEASE_TARGETS ?= test
+# The sanitizers stop at the first report. The only leaks suppressed are a
+# system library's one-time allocations, listed with their reasons in
+# tests/sanitizers/leaks.supp; nothing of the game's own.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps deps-game deps-package configure game build run test test-asan fuzz bench \
-	contact-sheet package clean
+.PHONY: deps deps-game deps-package deps-release configure game build run test test-asan fuzz \
+	bench contact-sheet package test-debian12 test-debian13 clean
 
 deps-game:
 	@bash scripts/install-deps.sh game
@@ -23,6 +31,9 @@ deps-package:
 
 deps:
 	@bash scripts/install-deps.sh test
+
+deps-release:
+	@bash scripts/install-deps.sh release
 
 # A new build folder for the game alone; one that holds the tests already
 # keeps them.
@@ -68,6 +79,14 @@ package: deps-package
 	@cpack --config $(PACKAGE_DIR)/CPackConfig.cmake -B $(PACKAGE_DIR)/package > /dev/null
 	@cp $(PACKAGE_DIR)/package/zandrel_*.deb .
 	@ls zandrel_*.deb
+
+# The whole test, package and installed game in a fresh root of the other
+# Debian release, on a machine of either.
+test-debian12: deps-release
+	@bash scripts/test-on-release.sh bookworm build-debian12 $(RELEASE_CACHE) $(RELEASE_TARGETS)
+
+test-debian13: deps-release
+	@bash scripts/test-on-release.sh trixie build-debian13 $(RELEASE_CACHE) $(RELEASE_TARGETS)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) zandrel_*.deb

@@ -18,3 +18,9 @@ done
 
 echo "== sound capture (40 s of a level whose piece repeats every 2 s under effects: no full scale, no hole at the seams, the exit sound whole)"
 bash tests/e2e/sound_capture.sh "$bin" 40
+
+echo "== effect latency (target: an effect reaches a sound server within 30 ms of its event)"
+bash bench/platform/effect_latency.sh "$build"
+
+echo "== sound server capture (60 s of a level's music under effects through a private PulseAudio server, the second half with every core busy: no hole over 20 ms, no full scale)"
+bash tests/e2e/server_capture.sh "$bin" 60

@@ -9,7 +9,10 @@ namespace zandrel::platform {
 
 namespace {
 
-constexpr int kBufferFrames = 1024; // about 23 ms: effects start with the click
+// About 46 ms. A sound server keeps about one device buffer queued: with
+// 23 ms a busy desktop let it run dry; with 46 ms an effect still reaches
+// the server about 30 ms after its event (bench/platform/effect_latency.sh).
+constexpr int kBufferFrames = 2048;
 
 // The ALSA library reports a missing sound card on stderr; the game reports
 // nothing and stays silent instead.
@@ -55,10 +58,12 @@ void AudioDevice::OpenInBackground() {
             wanted.callback = &AudioDevice::Pull;
             wanted.userdata = this;
             device_ = audio.SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-            if (device_ == 0)
+            if (device_ == 0) {
                 audio.SDL_QuitSubSystem(kSubsystems);
-            else
+            } else {
+                mixer_.StartRendering();
                 audio.SDL_PauseAudioDevice(device_, 0);
+            }
         }
         // SDL keeps per-thread data (its error text) for any thread that
         // calls it and frees it by itself only for threads it started.
@@ -93,6 +98,7 @@ void AudioDevice::Close() {
         Audio().SDL_QuitSubSystem(kSubsystems);
     }
     device_ = 0;
+    mixer_.StopRendering(); // the music goes on where it was at the next opening
     mixer_.StartEffect(nullptr); // a cut-off effect does not go on at the next opening
 }
 

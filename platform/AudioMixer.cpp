@@ -14,35 +14,29 @@ constexpr float kFullScale = 32768.0f;
 } // namespace
 
 void AudioMixer::StartEffect(Sound sound) {
-    const std::lock_guard guard(lock_);
+    const std::lock_guard guard(effectLock_);
     effect_ = std::move(sound);
     effectPosition_ = 0;
 }
 
 bool AudioMixer::EffectPlaying() const {
-    const std::lock_guard guard(lock_);
+    const std::lock_guard guard(effectLock_);
     return effect_ != nullptr;
 }
 
 std::chrono::milliseconds AudioMixer::EffectRemaining() const {
-    const std::lock_guard guard(lock_);
+    const std::lock_guard guard(effectLock_);
     if (!effect_)
         return {};
     const auto frames = static_cast<std::int64_t>((effect_->size() - effectPosition_) / kChannels);
     return std::chrono::milliseconds((frames * 1000 + kSampleRate - 1) / kSampleRate);
 }
 
-void AudioMixer::SetMusic(MusicSource* music) {
-    const std::lock_guard guard(lock_);
-    music_ = music;
-}
-
 void AudioMixer::Mix(std::int16_t* out, int frames) {
     const auto samples = static_cast<std::size_t>(frames) * kChannels;
-    const std::lock_guard guard(lock_);
-    musicBlock_.assign(samples, 0.0f);
-    if (music_ != nullptr)
-        music_->RenderMusic(musicBlock_.data(), frames);
+    musicBlock_.resize(samples); // allocates at the first pull only
+    music_.Take(musicBlock_.data(), frames);
+    const std::lock_guard guard(effectLock_);
     std::size_t effectSamples = 0;
     if (effect_)
         effectSamples = std::min(samples, effect_->size() - effectPosition_);

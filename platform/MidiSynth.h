@@ -2,7 +2,7 @@
 // The synthesiser of the MIDI music: FluidSynth with a General MIDI bank.
 // It is made once, on a helper thread, when the first piece wants it (the
 // library is loaded there too), and serves every piece after that; only the
-// instruments a piece uses are loaded. The audio thread pulls the music
+// instruments a piece uses are loaded. The music's renderer pulls the music
 // from it.
 //
 // A piece that repeats starts again at its first tick the moment it ends:
@@ -51,7 +51,7 @@ public:
     bool Playing();
 
     // Writes `frames` frames of interleaved stereo at kSampleRate into
-    // `out`, silence when nothing plays; runs on the audio thread. With
+    // `out`, silence when nothing plays; runs on the music's renderer. With
     // `repeat`, a pass that ends goes on from the beginning. Returns the end
     // of a pass in these frames.
     std::optional<PieceEnd> Render(float* out, int frames, bool repeat);

@@ -77,11 +77,17 @@ void MusicPlayer::Play() {
         return;
     }
     started_ = true;
+    const unsigned playback = Start();
+    notifyingPlayback_ = notify ? playback : 0;
+    device_.Mixer().DropMusicLead(); // the piece starts with the next pull
+}
+
+// Starts the open piece; its playback's number, or 0 when there is no
+// sound device and silence plays on.
+unsigned MusicPlayer::Start() {
     const std::lock_guard guard(lock_);
-    if (!midiSeconds_ && !mp3_) { // no sound device: silence plays on
-        notifyingPlayback_ = 0;
-        return;
-    }
+    if (!midiSeconds_ && !mp3_)
+        return 0;
     const unsigned playback = ++currentPlayback_;
     if (midiSeconds_) {
         synth_->Start(midi_, *midiSeconds_, playback);
@@ -89,7 +95,7 @@ void MusicPlayer::Play() {
         mp3_->Rewind();
         mp3Playing_ = true;
     }
-    notifyingPlayback_ = notify ? playback : 0;
+    return playback;
 }
 
 void MusicPlayer::Close() {
@@ -118,16 +124,22 @@ bool MusicPlayer::Quiet() const {
 
 // Stops and frees the piece; a playing piece reports its playback as cut off.
 void MusicPlayer::Halt() {
-    const std::lock_guard guard(lock_);
-    const bool wasPlaying = midiSeconds_ ? synth_->Stop() : mp3Playing_;
-    if (wasPlaying)
-        ReportEnd(currentPlayback_, false);
-    midiSeconds_.reset();
-    midi_.clear();
-    mp3_.reset();
-    mp3Playing_ = false;
+    {
+        const std::lock_guard guard(lock_);
+        const bool wasPlaying = midiSeconds_ ? synth_->Stop() : mp3Playing_;
+        if (wasPlaying)
+            ReportEnd(currentPlayback_, false);
+        midiSeconds_.reset();
+        midi_.clear();
+        mp3_.reset();
+        mp3Playing_ = false;
+    }
+    // Outside the player's lock: the renderer holds the mixer's while it
+    // takes the player's.
+    device_.Mixer().DropMusicLead(); // silent with the next pull
 }
 
+// On the music's renderer thread, ahead of the device.
 void MusicPlayer::RenderMusic(float* out, int frames) {
     const bool repeat = repeating_;
     const std::lock_guard guard(lock_);

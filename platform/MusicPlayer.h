@@ -58,10 +58,11 @@ signals:
     void Notify(bool endedNormally);
 
 private:
-    void RenderMusic(float* out, int frames) override; // on the audio thread
+    void RenderMusic(float* out, int frames) override; // on the music's renderer thread
     void ReportEnd(unsigned playback, bool endedNormally);
     void PlaybackEnded(unsigned playback, bool endedNormally);
     void Load(const QString& path);
+    unsigned Start();
     void Halt();
 
     AudioDevice& device_;
@@ -69,7 +70,7 @@ private:
     // Numbers the playbacks, so that the late end of one replaced since is
     // told from the end of the current one.
     std::atomic<unsigned> currentPlayback_ = 0;
-    mutable std::mutex lock_;           // what the audio thread reads below
+    mutable std::mutex lock_;           // what the music's renderer reads below
     std::unique_ptr<MidiSynth> synth_;  // made with the first MIDI piece
     QByteArray midi_;                   // the MIDI piece open, if one is
     std::optional<double> midiSeconds_; // its length; set while a MIDI piece is open

@@ -3,7 +3,9 @@
 // bar; the bass plays the root on every downbeat (and the root or the fifth
 // on the third beat of four), with the pattern of the section's
 // arrangement, and a walking bass steps into the next bar's root. Both
-// follow the section's loudness and the phrase's swell.
+// follow the section's loudness and the phrase's swell; where the drums rest
+// the bass holds the root, and in a break both strike the downbeat together
+// and fall silent.
 
 #include "resources/Score.h"
 
@@ -111,8 +113,12 @@ std::vector<ScoreNote> WriteChords(const MusicStyle& style, const std::vector<Pl
         const ChordPattern pattern = bar.arrangement->chords;
         voicing = VoiceLead(style.key, bar.degree, voicing, high - kChordSpan, high);
         const int level = (pattern == ChordPattern::Pad ? 58 : 64) + bar.dynamics;
-        WriteBar(notes, pattern, voicing, static_cast<double>(index) * style.beatsPerBar,
-                 style.beatsPerBar, level, high);
+        const double start = static_cast<double>(index) * style.beatsPerBar;
+        if (bar.stop) {
+            Strike(notes, voicing, start, 0.45, level + 10);
+        } else {
+            WriteBar(notes, pattern, voicing, start, style.beatsPerBar, level, high);
+        }
     }
     return notes;
 }
@@ -159,7 +165,12 @@ std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<Plan
         auto play = [&](double beat, double length, int pitch, int velocity) {
             notes.push_back({start + beat, length, pitch, std::clamp(velocity, 40, 120)});
         };
-        switch (bar.arrangement->bass) {
+        if (bar.stop) {
+            play(0, 0.45, root, level + 10);
+            continue;
+        }
+        // Where the drums rest, the bass holds the root under them.
+        switch (bar.drums ? bar.arrangement->bass : BassPattern::Drone) {
         case BassPattern::RootFifth:
             play(0, 1.9, root, level + 4);
             play(2, beats - 2.1, lowFifth, level - 4);

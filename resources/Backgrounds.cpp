@@ -75,13 +75,15 @@ void Finish(QImage& image, double vignette, std::uint64_t seed) {
 }
 
 // Seven pictures lie in the mid tones (the dark outline of every item carries
-// it there) and three are deep (the items' own colour carries it); none sits
-// between, where neither would stand out.
+// it there) and three are deep (the white band inside every item's outline
+// carries it there): even and dark enough under every cell for that band, yet
+// light enough that what they show is seen. None sits between, where neither
+// would stand out.
 
 QImage NightSky() {
     const ValueNoise noise(101);
     QImage image = PaintPixels([&](double u, double v) {
-        const Rgb top{1, 3, 18}, bottom{3, 8, 30}, nebula{10, 6, 34};
+        const Rgb top{13, 22, 54}, bottom{17, 28, 66}, nebula{34, 20, 72};
         const double cloud = std::pow(noise.Fractal(u * 3.0, v * 3.0, 5), 2.2);
         return Blend(Blend(top, bottom, v), nebula, cloud * 0.7);
     });
@@ -89,31 +91,33 @@ QImage NightSky() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     DeterministicRandom random(102);
-    for (int i = 0; i < 220; ++i) {
+    for (int i = 0; i < 420; ++i) {
         const QPointF at(random.Between(0, kBackgroundSize), random.Between(0, kBackgroundSize));
-        const double size = random.Chance(0.06) ? 1.3 : random.Between(0.4, 0.8);
-        painter.setBrush(QColor(200, 210, 255, static_cast<int>(random.Between(30, 110))));
+        const double size = random.Chance(0.06) ? 1.4 : random.Between(0.5, 0.9);
+        painter.setBrush(QColor(210, 220, 255, static_cast<int>(random.Between(60, 170))));
         painter.drawEllipse(at, size, size);
     }
     return image;
 }
 
+// Sun through shallow water: broad light shafts slanting down from the upper
+// right, broken by the ripples of the surface.
 QImage Shallows() {
     const ValueNoise noise(201);
     return PaintPixels([&](double u, double v) {
-        const double distance = std::hypot(u - 0.5, v - 0.3);
-        const Rgb centre{150, 206, 200}, edge{112, 176, 172};
-        const double ripple = noise.Fractal(u * 5.0 + noise.At(u * 2, v * 2), v * 5.0, 3);
-        const Rgb base = Blend(centre, edge, distance * 1.5);
-        return Scaled(base, 0.92 + 0.14 * ripple);
+        const Rgb deep{104, 168, 166}, lit{160, 214, 204};
+        const double ripple = noise.Fractal(u * 6.0 + noise.At(u * 2, v * 2), v * 6.0, 3);
+        const double across = u * 0.75 - v * 0.66 + 0.25 * (ripple - 0.5);
+        const double shaft = std::pow(0.5 + 0.5 * std::sin(across * 2.0 * std::numbers::pi * 1.6), 2.0);
+        return Scaled(Blend(deep, lit, shaft), 0.95 + 0.1 * ripple);
     });
 }
 
 QImage ForestAurora() {
     const ValueNoise noise(301);
     return PaintPixels([&](double u, double v) {
-        const Rgb sky{0, 6, 2};
-        const Rgb green{2, 26, 8}, gold{12, 22, 2};
+        const Rgb sky{10, 28, 18};
+        const Rgb green{10, 40, 20}, gold{30, 36, 6};
         const double waver = noise.Fractal(u * 2.5, 0.3, 4) - 0.5;
         const double band1 = std::exp(-std::pow((v - 0.3 - 0.25 * waver) / 0.12, 2.0));
         const double band2 = std::exp(-std::pow((v - 0.6 + 0.2 * waver) / 0.14, 2.0));
@@ -125,19 +129,19 @@ QImage ForestAurora() {
 
 QImage WineBokeh() {
     QImage image = PaintPixels([](double u, double v) {
-        return Blend(Rgb{24, 1, 4}, Rgb{10, 0, 2}, v * 0.8 + std::abs(u - 0.5) * 0.4);
+        return Blend(Rgb{66, 11, 19}, Rgb{46, 8, 15}, u * 0.8 + std::abs(v - 0.5) * 0.4);
     });
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     DeterministicRandom random(701);
-    const Rgb tints[] = {{70, 20, 36}, {60, 28, 20}, {46, 16, 46}};
+    const Rgb tints[] = {{110, 36, 58}, {96, 46, 30}, {76, 28, 80}};
     for (int i = 0; i < 40; ++i) {
         const QPointF at(random.Between(0, kBackgroundSize), random.Between(0, kBackgroundSize));
         const double radius = random.Between(24, 90);
         const Rgb& tint = tints[random.Below(3)];
         QRadialGradient light(at, radius);
-        const int alpha = static_cast<int>(random.Between(10, 26));
+        const int alpha = static_cast<int>(random.Between(8, 20));
         light.setColorAt(0.0, ToColour(tint, alpha));
         light.setColorAt(0.85, ToColour(tint, alpha));
         light.setColorAt(1.0, ToColour(tint, 0));
@@ -222,6 +226,19 @@ QImage LilacWeave() {
     });
 }
 
+// Rings spreading over a rose-tinted pond from a drop near the lower left.
+QImage RosePond() {
+    const ValueNoise noise(1001);
+    return PaintPixels([&](double u, double v) {
+        const Rgb low{206, 156, 164}, high{242, 210, 206};
+        const double distance = std::hypot(u - 0.22, v - 0.8);
+        const double wobble = 0.04 * (noise.Fractal(u * 3.0, v * 3.0, 3) - 0.5);
+        const double ring = 0.5 + 0.5 * std::cos((distance + wobble) * 2.0 * std::numbers::pi * 4.5);
+        const double fade = std::exp(-distance * 1.2);
+        return Blend(low, high, 0.35 + 0.65 * ring * fade);
+    });
+}
+
 QImage SoftClouds() {
     const ValueNoise noise(901);
     return PaintPixels([&](double u, double v) {
@@ -251,7 +268,7 @@ QImage Make(int number) {
     case 8:
         return LilacWeave();
     case 9:
-        return Hills(1001, {230, 186, 190}, {242, 212, 204}, {218, 170, 174}, {200, 150, 156}, 0.25);
+        return RosePond();
     case 10:
         return SoftClouds();
     default:

@@ -40,11 +40,14 @@ QSize PanelSize(const Density& density) {
            density.scale;
 }
 
+// Qt reads a file named "@2x" as an image for a screen of twice the density
+// and would draw it at half its size; the sheet draws every file pixel for pixel.
 QImage LoadFile(const std::string& path) {
     QImage image(QString::fromStdString(path));
     if (image.isNull()) {
         throw std::runtime_error("cannot read " + path);
     }
+    image.setDevicePixelRatio(1.0);
     return image;
 }
 

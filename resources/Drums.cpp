@@ -3,7 +3,8 @@
 // section and a small turn (the fill's last two sixteenths over the groove)
 // at the end of each four-bar half phrase; kits with cymbals crash where a
 // section begins, the piece's first bar included, since the repeat comes
-// out of the last section's fill.
+// out of the last section's fill. A quiet section leaves the drums out but
+// for its fill; in a break they mark the downbeat and stop.
 
 #include "resources/Score.h"
 
@@ -216,14 +217,18 @@ std::vector<ScoreNote> WriteDrums(const MusicStyle& style, const std::vector<Pla
         const double start = static_cast<double>(index) * style.beatsPerBar;
         const int dynamics = bar.dynamics / 2;
         const bool b = bar.sectionName == 'B';
-        if (bar.barInSection == kBarsPerSection - 1) {
+        if (bar.stop) {
+            notes.push_back({start, 0.2, kKick, std::clamp(110 + dynamics, 30, 124)});
+        } else if (!bar.drums) {
+            continue;
+        } else if (bar.barInSection == kBarsPerSection - 1) {
             Play(kit.fill, start, dynamics, notes);
         } else if (bar.barInSection == kBarsPerSection / 2 - 1) {
             Play(b ? turnB : turnA, start, dynamics, notes);
         } else {
             Play(b ? kit.grooveB : kit.grooveA, start, dynamics, notes);
         }
-        if (kit.crashes && bar.barInSection == 0) {
+        if (kit.crashes && (bar.barInSection == 0 || bar.stop)) {
             notes.push_back({start, 0.5, kCrash, 96 + dynamics});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "resources/FacePalette.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zandrel::resgen {
@@ -24,6 +25,23 @@ void PrepareFacePainter(QPainter& painter, int side) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.scale(static_cast<double>(side) / kFaceSize, static_cast<double>(side) / kFaceSize);
+}
+
+int DrawnAcross(const QImage& layer) {
+    const QImage source = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = source.width(), right = -1, top = source.height(), bottom = -1;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            if (qAlpha(in[x]) >= kCoverageThreshold) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? 0 : std::max(right - left, bottom - top) + 1;
 }
 
 QImage FlattenOntoKey(const QImage& layer) {

@@ -22,6 +22,9 @@ QImage NewFaceLayer(int side);
 // Sets up anti-aliased drawing on a face layer, in 30 by 30 face coordinates.
 void PrepareFacePainter(QPainter& painter, int side);
 
+// The size across of what FlattenOntoKey keeps of a layer, in pixels.
+int DrawnAcross(const QImage& layer);
+
 // The 24-bit face: key colour where the drawing is (nearly) empty.
 QImage FlattenOntoKey(const QImage& layer);
 

@@ -17,8 +17,11 @@ char StateLetter(FaceState state) {
 const std::array<FaceSet, 4>& FaceSets() {
     // The painters in the order of the built-in sets' description.
     static const std::array<FaceSet, 4> sets = [] {
-        const std::array<ItemPainter, 4> painters = {PaintGemItem, PaintLetterItem,
-                                                     PaintNumberItem, PaintShapeItem};
+        const std::array<ItemPainter, 4> painters = {
+            ItemPainter{PaintGemItem, GemItemOutline},
+            ItemPainter{PaintLetterItem, LetterItemOutline},
+            ItemPainter{PaintNumberItem, NumberItemOutline},
+            ItemPainter{PaintShapeItem, ShapeItemOutline}};
         std::array<FaceSet, 4> made;
         for (std::size_t i = 0; i < made.size(); ++i)
             made[i] = {resfolder::BuiltInFaceSets()[i].Name.data(), painters[i]};
@@ -34,7 +37,7 @@ QString FaceFileName(const FaceSet& set, int kind, FaceState state, int side) {
 }
 
 QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side) {
-    return kind == 0 ? EmptyCellFace(side) : ComposeFace(set.paintItem, kind, state, side);
+    return kind == 0 ? EmptyCellFace(side) : ComposeFace(set.painter, kind, state, side);
 }
 
 void WriteFaceSets(const std::string& folder) {

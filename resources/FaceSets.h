@@ -15,7 +15,7 @@ namespace zandrel::resgen {
 
 struct FaceSet {
     const char* name;
-    ItemPainter paintItem;
+    ItemPainter painter;
 };
 
 // Fancy, Letter, Number and Shape, in the order the game lists them.

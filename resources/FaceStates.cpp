@@ -4,36 +4,114 @@
 #include "resources/FacePalette.h"
 #include "resources/FaceRaster.h"
 
+#include <QPainterPathStroker>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zandrel::resgen {
 
 namespace {
 
-// Items shrink in the selected and marked looks: inside the frame, on the burst.
-constexpr double kSelectedScale = 0.72;
+// Every item is enlarged about the face's centre until its rim reaches this
+// far from the centre: 1.4 from the face's border, so the item fills the cell
+// and still leaves the bottom-left pixel, the key colour, untouched at 1x and 2x.
+constexpr double kItemReach = 13.6;
+// Items whose widest reach is a sharp tip cover too little of the outermost
+// pixels at that size; they grow in small steps until they span this many
+// pixels of the 30 (twice as many at 2x), never past the face's border.
+constexpr int kItemPixelsAcross = 28;
+constexpr double kGrowthStep = 1.01;
+constexpr int kMostGrowthSteps = 6;
+
+// A marked item sits smaller on the burst behind it.
 constexpr double kMarkedScale = 0.75;
 
-void PaintItemScaled(QPainter& painter, ItemPainter paintItem, int kind, double scale) {
-    painter.save();
+// The white band inside every item's dark rim: it edges the item on the deep
+// pictures, where the dark rim disappears into the ground. It stays within the
+// outermost two pixels of a 30 pixel face, so it never tints the item's body.
+constexpr double kLightRimDepth = 1.0;
+const QColor kLightRim(0xFF, 0xFF, 0xFF);
+
+// The selection: a gold band inside the dark rim, edged dark on its inner side too.
+constexpr double kSelectionGoldDepth = 3.0;
+constexpr double kSelectionEdgeDepth = 3.7;
+const QColor kSelectionGold(0xFF, 0xC8, 0x20);
+const QColor kSelectionShine(0xFF, 0xF2, 0xA8);
+constexpr double kSelectionShineFrom = 1.4;
+constexpr double kSelectionShineTo = 2.3;
+
+void PaintRim(QPainter& painter, const QPainterPath& outline) {
+    painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
+void ScaleAboutCentre(QPainter& painter, double scale) {
     painter.translate(kFaceCentre);
     painter.scale(scale, scale);
     painter.translate(-kFaceCentre);
-    paintItem(painter, kind);
-    painter.restore();
 }
 
-// A gold frame along the cell's border, with a dark edge on both sides so it
-// reads on the grey board and on light and dark pictures alike.
-void PaintSelectionFrame(QPainter& painter) {
-    const QRectF frame(1.6, 1.6, 26.8, 26.8);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(kRimColour), 3.0));
-    painter.drawRoundedRect(frame, 6.0, 6.0);
-    painter.setPen(QPen(QColor(0xFF, 0xD0, 0x3A), 1.2));
-    painter.drawRoundedRect(frame, 6.0, 6.0);
-    painter.setPen(QPen(QColor(0xFF, 0xF4, 0xC0), 0.4));
-    painter.drawRoundedRect(frame.adjusted(-0.2, -0.2, -0.2, -0.2), 6.0, 6.0);
+// The pixels across the item's silhouette covers at this scale and face size.
+int SilhouetteAcross(const QPainterPath& outline, double scale, int side) {
+    QImage layer = NewFaceLayer(side);
+    QPainter painter(&layer);
+    PrepareFacePainter(painter, side);
+    ScaleAboutCentre(painter, scale);
+    painter.fillPath(outline, QColor(kRimColour));
+    PaintRim(painter, outline);
+    painter.end();
+    return DrawnAcross(layer);
+}
+
+// The scale that makes the item fill its cell at this face size.
+double FitScale(const QPainterPath& outline, int side) {
+    const QRectF bounds = outline.boundingRect();
+    const double farthest = std::max({kFaceCentre.x() - bounds.left(), bounds.right() - kFaceCentre.x(),
+                                      kFaceCentre.y() - bounds.top(), bounds.bottom() - kFaceCentre.y()});
+    double scale = (kItemReach - kRimWidth / 2.0) / farthest;
+    const int wanted = kItemPixelsAcross * side / kFaceSize;
+    for (int step = 0; step < kMostGrowthSteps && SilhouetteAcross(outline, scale, side) < wanted;
+         ++step) {
+        scale *= kGrowthStep;
+    }
+    return scale;
+}
+
+// The part of the item within `depth` of its outline.
+QPainterPath InnerBand(const QPainterPath& outline, double depth) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.0 * depth);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return outline.intersected(stroker.createStroke(outline));
+}
+
+void FillBand(QPainter& painter, const QPainterPath& outline, double depth, const QColor& colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(InnerBand(outline, depth));
+}
+
+// The item at its full size, with the white band inside its rim, or with the
+// selection's gold band in its place.
+void PaintItem(QPainter& painter, const ItemPainter& item, int kind, int side, double extraScale,
+               bool selected) {
+    const QPainterPath outline = item.outline(kind);
+    painter.save();
+    ScaleAboutCentre(painter, FitScale(outline, side) * extraScale);
+    item.paint(painter, kind);
+    if (selected) {
+        FillBand(painter, outline, kSelectionEdgeDepth, QColor(kRimColour));
+        FillBand(painter, outline, kSelectionGoldDepth, kSelectionGold);
+        FillBand(painter, outline, kSelectionShineTo, kSelectionShine);
+        FillBand(painter, outline, kSelectionShineFrom, kSelectionGold);
+    } else {
+        FillBand(painter, outline, kLightRimDepth, kLightRim);
+    }
+    PaintRim(painter, outline);
+    painter.restore();
 }
 
 void PaintRemovalBurst(QPainter& painter) {
@@ -56,21 +134,20 @@ void PaintRemovalBurst(QPainter& painter) {
 
 } // namespace
 
-QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state, int side) {
+QImage ComposeFace(const ItemPainter& item, int kind, FaceState state, int side) {
     QImage layer = NewFaceLayer(side);
     QPainter painter(&layer);
     PrepareFacePainter(painter, side);
     switch (state) {
     case FaceState::Plain:
-        paintItem(painter, kind);
+        PaintItem(painter, item, kind, side, 1.0, false);
         break;
     case FaceState::Selected:
-        PaintSelectionFrame(painter);
-        PaintItemScaled(painter, paintItem, kind, kSelectedScale);
+        PaintItem(painter, item, kind, side, 1.0, true);
         break;
     case FaceState::Marked:
         PaintRemovalBurst(painter);
-        PaintItemScaled(painter, paintItem, kind, kMarkedScale);
+        PaintItem(painter, item, kind, side, kMarkedScale, false);
         break;
     }
     painter.end();

@@ -10,12 +10,12 @@ namespace zandrel::resgen {
 
 enum class FaceState {
     Plain,    // file letter "a"
-    Selected, // file letter "b": a gold frame around a smaller item, clear of it
+    Selected, // file letter "b": the item at full size with a gold band inside its rim
     Marked,   // file letter "c": a bright burst behind a smaller item
 };
 
 // The 24-bit face of item `kind` in the given state, `side` pixels square.
-QImage ComposeFace(ItemPainter paintItem, int kind, FaceState state, int side);
+QImage ComposeFace(const ItemPainter& item, int kind, FaceState state, int side);
 
 // The empty cell: a faint recessed outline, transparent inside.
 QImage EmptyCellFace(int side);

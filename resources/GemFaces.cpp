@@ -41,18 +41,18 @@ GemCut CutOf(int kind) {
                 QPointF(14.6, 14.4), 0.55};
     case 3: // trillion
         return {Bowed(QPolygonF({QPointF(15.0, 2.1), QPointF(27.6, 24.0), QPointF(2.4, 24.0)}),
-                      2.2),
+                      2.6),
                 QPointF(15.0, 17.0), 0.45};
     case 4: // lozenge
         return {Bowed(QPolygonF({QPointF(15.0, 2.1), QPointF(26.0, 15.0), QPointF(15.0, 27.9),
                                  QPointF(4.0, 15.0)}),
-                      2.0),
+                      2.4),
                 QPointF(14.4, 14.2), 0.48};
     case 5: // hexagon, flat on top
         return {RegularPolygon(kFaceCentre, 6, 12.9, 30.0), QPointF(14.6, 14.4), 0.52};
     case 6: // classic jewel: flat crown, pointed pavilion
-        return {QPolygonF({QPointF(7.6, 3.2), QPointF(22.4, 3.2), QPointF(27.9, 10.6),
-                           QPointF(15.0, 27.6), QPointF(2.1, 10.6)}),
+        return {QPolygonF({QPointF(6.4, 3.0), QPointF(23.6, 3.0), QPointF(27.9, 11.6),
+                           QPointF(15.0, 27.6), QPointF(2.1, 11.6)}),
                 QPointF(15.0, 11.0), 0.5};
     case 7: // oval
         return {EllipsePolygon(kFaceCentre, 16, 10.8, 12.9), QPointF(14.6, 14.2), 0.5};
@@ -88,6 +88,13 @@ void PaintSparkle(QPainter& painter, QPointF centre, double size) {
 
 } // namespace
 
+QPainterPath GemItemOutline(int kind) {
+    QPainterPath outline;
+    outline.addPolygon(CutOf(kind).girdle);
+    outline.closeSubpath();
+    return outline;
+}
+
 void PaintGemItem(QPainter& painter, int kind) {
     const QColor base = KindColour(kind);
     const GemCut cut = CutOf(kind);
@@ -117,7 +124,7 @@ void PaintGemItem(QPainter& painter, int kind) {
     painter.setBrush(tableShade);
     painter.drawPolygon(table);
 
-    painter.setPen(QPen(QColor(kRimColour), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(girdle);
 

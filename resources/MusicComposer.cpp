@@ -65,6 +65,35 @@ MidiTrack PartTrack(const Part& part, const std::vector<ScoreNote>& notes, std::
 
 } // namespace
 
+namespace {
+
+// How a section's texture letter sounds: its loudness, and who plays.
+struct Texture {
+    int level;
+    bool drums;
+    bool counter;
+    bool stop;
+};
+
+Texture TextureOf(char letter) {
+    switch (letter) {
+    case 'q':
+        return {-22, false, false, false};
+    case 'c':
+        return {2, true, true, false};
+    case 'b':
+        return {0, true, false, true};
+    case 'p':
+        return {8, true, true, false};
+    default:
+        return {-2, true, false, false};
+    }
+}
+
+constexpr int kBreakBar = kBarsPerSection - 2;
+
+} // namespace
+
 std::vector<PlannedBar> PlanBars(const MusicStyle& style) {
     // Every phrase swells towards its middle and settles at its close.
     constexpr std::array<int, kBarsPerSection> kSwell{-6, -3, 0, 3, 6, 4, 0, -3};
@@ -72,10 +101,14 @@ std::vector<PlannedBar> PlanBars(const MusicStyle& style) {
     for (std::size_t section = 0; section < style.form.size(); ++section) {
         const char name = style.form[section];
         const Arrangement& arrangement = name == 'B' ? style.b : style.a;
+        const Texture texture = TextureOf(style.textures.at(section));
         for (int bar = 0; bar < kBarsPerSection; ++bar) {
             const auto index = static_cast<std::size_t>(bar);
+            // A quiet section's last bar is its fill, which brings the drums in.
+            const bool drums = texture.drums || bar == kBarsPerSection - 1;
             bars.push_back({arrangement.progression[index], 0, static_cast<int>(section), name, bar,
-                            &arrangement, arrangement.dynamics + kSwell[index]});
+                            &arrangement, arrangement.dynamics + texture.level + kSwell[index],
+                            drums, texture.counter, texture.stop && bar == kBreakBar});
         }
         const bool last = section + 1 == style.form.size();
         if (last || style.form[section + 1] == name) {
@@ -108,14 +141,18 @@ std::vector<MidiTrack> ComposePiece(const MusicStyle& style) {
     std::vector<MidiTrack> tracks;
     tracks.push_back(conductor);
     // The melody leads in the middle; the chords sit back and to the side.
-    tracks.push_back(PartTrack({"Melody", 0, style.melodyProgram, style.mix.melody, 64, 50},
-                               WriteMelody(style, bars), end));
+    const std::vector<ScoreNote> melody = WriteMelody(style, bars);
+    tracks.push_back(
+        PartTrack({"Melody", 0, style.melodyProgram, style.mix.melody, 64, 50}, melody, end));
     tracks.push_back(PartTrack({"Chords", 1, style.chordProgram, style.mix.chords, 44, 60},
                                WriteChords(style, bars), end, WriteChordSwells(style, bars)));
     tracks.push_back(PartTrack({"Bass", 2, style.bassProgram, style.mix.bass, 64, 20},
                                WriteBass(style, bars), end));
     tracks.push_back(PartTrack({"Drums", kDrumChannel, 0, style.mix.drums, 70, 30},
                                WriteDrums(style, bars), end));
+    // The counter-melody answers from the other side.
+    tracks.push_back(PartTrack({"Counter", 3, style.counterProgram, style.mix.counter, 84, 60},
+                               WriteCounterMelody(style, bars, melody), end));
     return tracks;
 }
 

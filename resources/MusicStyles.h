@@ -1,7 +1,8 @@
 #pragma once
 // The character of each of the game's music pieces: key, tempo, metre,
 // General MIDI instruments, chord progressions, form, the shape of the
-// melody's phrases and how the A and B sections are arranged.
+// melody's phrases, how the A and B sections are arranged and how the
+// texture changes from section to section.
 
 #include "resources/MusicTheory.h"
 
@@ -34,6 +35,7 @@ struct Mix {
     int chords;
     int bass;
     int drums;
+    int counter;
 };
 
 struct MusicStyle {
@@ -47,7 +49,14 @@ struct MusicStyle {
     DrumKit drums;
     Arrangement a;
     Arrangement b;
-    std::string form;   // eight-bar sections, e.g. "AABA"
+    std::string form; // eight-bar sections, e.g. "AABA"
+    // One letter a section, how full it sounds: 'q' quiet, without drums but
+    // for the fill that brings them in; 'f' full; 'c' full with a
+    // counter-melody; 'b' full, with a break where the band stops after the
+    // downbeat of the seventh bar and the melody goes on alone; 'p' the peak,
+    // the counter-melody and everyone louder.
+    std::string textures;
+    int counterProgram; // the instrument of the counter-melody
     int melodyLow;      // lowest melody pitch; the melody spans about an octave and a half
     double liveliness;  // 0 long notes ... 1 busy
     std::uint64_t seed; // fixes the melody

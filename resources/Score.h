@@ -17,7 +17,10 @@ struct PlannedBar {
     char sectionName; // 'A' or 'B'
     int barInSection; // 0 to 7
     const Arrangement* arrangement; // how the bar's section is played
-    int dynamics;                   // velocity offset: the section's level and the phrase's swell
+    int dynamics; // velocity offset: the section's level and texture, the phrase's swell
+    bool drums;   // the drums play this bar (a quiet section has only its closing fill)
+    bool counter; // the counter-melody plays this bar
+    bool stop;    // a break: the band plays the downbeat only, the melody goes on alone
 };
 
 struct ScoreNote {
@@ -34,9 +37,9 @@ struct ScoreControl {
     int value;
 };
 
-// The chords of every bar, section by section. A section followed by one of
-// the same kind ends open on the dominant, and so does the piece's last bar,
-// so that the loop leads back into its first bar.
+// The chords of every bar, section by section, with each section's texture.
+// A section followed by one of the same kind ends open on the dominant, and
+// so does the piece's last bar, so that the loop leads back into its first bar.
 std::vector<PlannedBar> PlanBars(const MusicStyle& style);
 
 std::vector<ScoreNote> WriteMelody(const MusicStyle& style, const std::vector<PlannedBar>& bars);
@@ -46,5 +49,10 @@ std::vector<ScoreControl> WriteChordSwells(const MusicStyle& style,
                                            const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteBass(const MusicStyle& style, const std::vector<PlannedBar>& bars);
 std::vector<ScoreNote> WriteDrums(const MusicStyle& style, const std::vector<PlannedBar>& bars);
+// A slower second voice between the chords and the melody, in the bars that
+// have one, moving against the melody.
+std::vector<ScoreNote> WriteCounterMelody(const MusicStyle& style,
+                                          const std::vector<PlannedBar>& bars,
+                                          const std::vector<ScoreNote>& melody);
 
 } // namespace zandrel::resgen

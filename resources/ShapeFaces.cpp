@@ -6,11 +6,9 @@
 
 namespace zandrel::resgen {
 
-namespace {
-
 // Figures about 26 across; the light ones (triangle, diamond, star) have
 // bowed sides so that every kind weighs about the same on the board.
-QPainterPath ShapeOutline(int kind) {
+QPainterPath ShapeItemOutline(int kind) {
     QPainterPath path;
     switch (kind) {
     case 1:
@@ -19,7 +17,7 @@ QPainterPath ShapeOutline(int kind) {
     case 2:
         path = BulgedPolygon(QPolygonF({QPointF(2.9, 2.9), QPointF(27.1, 2.9),
                                         QPointF(27.1, 27.1), QPointF(2.9, 27.1)}),
-                             -2.1);
+                             -2.9);
         break;
     case 3:
         path = BulgedPolygon(
@@ -34,7 +32,7 @@ QPainterPath ShapeOutline(int kind) {
         path.addPolygon(RegularPolygon(kFaceCentre, 6, 12.9, 0.0));
         break;
     case 6:
-        path = BulgedPolygon(StarPolygon(QPointF(15.0, 16.3), 5, 13.6, 7.6), 1.2);
+        path = BulgedPolygon(StarPolygon(QPointF(15.0, 16.3), 5, 13.6, 8.0), 1.3);
         break;
     case 7: {
         QPainterPath vertical;
@@ -52,10 +50,8 @@ QPainterPath ShapeOutline(int kind) {
     return path;
 }
 
-} // namespace
-
 void PaintShapeItem(QPainter& painter, int kind) {
-    const QPainterPath outline = ShapeOutline(kind);
+    const QPainterPath outline = ShapeItemOutline(kind);
     const QColor colour = KindColour(kind);
     const QRectF bounds = outline.boundingRect();
     // Lit from the upper left, as every other face.
@@ -63,7 +59,7 @@ void PaintShapeItem(QPainter& painter, int kind) {
     shade.setColorAt(0.0, Lighter(colour, 0.3));
     shade.setColorAt(0.55, colour);
     shade.setColorAt(1.0, Darker(colour, 0.18));
-    painter.setPen(QPen(QColor(kRimColour), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(shade);
     painter.drawPath(outline);
     // A thin light inner edge keeps the flat figures crisp against dark pictures.

@@ -10,8 +10,21 @@ namespace zandrel::resgen {
 
 namespace {
 
-// Well below full scale, so an effect over the music leaves headroom in the mix.
-constexpr double kPeakDecibels = 9.0;
+// Each effect's peak below full scale. The loudest stay well below it, so an
+// effect over the music leaves headroom in the mix; the rewards are set
+// louder than the warnings, which only need to be noticed.
+double PeakDecibels(int number) {
+    switch (number) {
+    case 9:  // not adjacent
+    case 10: // no row
+        return 11.0;
+    case 7: // select
+    case 8: // deselect
+        return 7.0;
+    default:
+        return 5.0;
+    }
+}
 
 double Hz(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
@@ -219,23 +232,28 @@ SoundTrack Swap() {
     return track;
 }
 
+// The reward for every item of a run: a pop that springs up into a bright
+// two-note chime over a warm body, with a sparkle of high noise, short
+// enough to sound again for the next item.
 SoundTrack Vanish() {
-    SoundTrack track(0.09);
-    Tone pop;
-    pop.length = 0.09;
-    pop.frequency = 1100.0;
-    pop.endFrequency = 260.0;
+    SoundTrack track(0.26);
+    Tone pop = Note(0.0, 0.05, 79, kSoft, 0.02, 0.5); // G5, gliding up to D6
+    pop.endFrequency = Hz(86);
     pop.attack = 0.001;
-    pop.decay = 0.025;
-    pop.partials = kSoft;
     track.Add(pop);
-    Noise burst;
-    burst.length = 0.015;
-    burst.cutoff = 2500.0;
-    burst.gain = 0.3;
-    burst.attack = 0.001;
-    burst.decay = 0.004;
-    track.Add(burst);
+    for (Tone tone : {Note(0.0, 0.26, 72, kSoft, 0.1, 0.8),     // C5, the body
+                      Note(0.02, 0.24, 88, kBell, 0.12),        // E6
+                      Note(0.07, 0.19, 96, kBell, 0.1, 0.8)}) { // C7
+        tone.attack = 0.003;
+        track.Add(tone);
+    }
+    track.Add(Noise{.length = 0.2,
+                    .cutoff = 7000.0,
+                    .endCutoff = 10000.0,
+                    .resonance = 1.5,
+                    .gain = 0.3,
+                    .attack = 0.002,
+                    .decay = 0.06}); // a sparkle
     return track;
 }
 
@@ -322,7 +340,7 @@ SoundTrack Make(int number) {
 
 SoundTrack SoundEffect(int number) {
     SoundTrack track = Make(number);
-    track.Finish(kPeakDecibels);
+    track.Finish(PeakDecibels(number));
     return track;
 }
 

@@ -25,18 +25,33 @@ void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, int kind) {
     painter.drawPath(glyphs);
 }
 
+const QRectF kLetterTile(2.0, 2.0, 26.0, 26.0);
+constexpr double kNumberTileRadius = 13.0;
+
 } // namespace
+
+QPainterPath LetterItemOutline(int) {
+    QPainterPath outline;
+    outline.addRoundedRect(kLetterTile, 6.0, 6.0);
+    return outline;
+}
+
+QPainterPath NumberItemOutline(int) {
+    QPainterPath outline;
+    outline.addEllipse(kFaceCentre, kNumberTileRadius, kNumberTileRadius);
+    return outline;
+}
 
 void PaintLetterItem(QPainter& painter, int kind) {
     const QColor colour = KindColour(kind);
-    const QRectF tile(2.1, 2.1, 25.8, 25.8);
+    const QRectF& tile = kLetterTile;
     QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
     shade.setColorAt(0.0, Lighter(colour, 0.3));
     shade.setColorAt(0.45, colour);
     shade.setColorAt(1.0, Darker(colour, 0.12));
-    painter.setPen(QPen(QColor(kRimColour), 1.4));
+    painter.setPen(QPen(QColor(kRimColour), kRimWidth));
     painter.setBrush(shade);
-    painter.drawRoundedRect(tile, 6.0, 6.0);
+    painter.drawPath(LetterItemOutline(kind));
     // A bevel light along the top edge.
     painter.setPen(QPen(Lighter(colour, 0.6), 1.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(8.0, 3.7), QPointF(22.0, 3.7));
@@ -51,9 +66,9 @@ void PaintNumberItem(QPainter& painter, int kind) {
     shade.setColorAt(0.0, Lighter(colour, 0.4));
     shade.setColorAt(0.5, colour);
     shade.setColorAt(1.0, Darker(colour, 0.15));
-    painter.setPen(QPen(QColor(kRimColour), 1.4));
+    painter.setPen(QPen(QColor(kRimColour), kRimWidth));
     painter.setBrush(shade);
-    painter.drawEllipse(kFaceCentre, 12.9, 12.9);
+    painter.drawPath(NumberItemOutline(kind));
 
     const QString digit = QString::number(kind);
     PaintGlyphs(painter, CentredGlyphs(digit, 18.0, QPointF(15.0, 15.1)), kind);

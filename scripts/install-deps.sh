@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one of the make targets needs. Idempotent and
 # quick when everything is already there.
-# Usage: install-deps.sh game|package|test
+# Usage: install-deps.sh game|package|test|release
 #   game     to build and play the game (make run)
 #   package  and to make its Debian package (make package)
 #   test     and to build and run every test, sanitizer and fuzz build, and
-#            the benchmarks (make test, make test-asan, make fuzz, make bench)
+#            the benchmarks (make test, make test-asan, make fuzz, make bench),
+#            and measure the sounds (scripts/measure-sound.sh)
+#   release  only what makes a root of another Debian release to test in
+#            (make test-debian12, make test-debian13)
 set -euo pipefail
 
 game_packages=(
@@ -19,20 +22,23 @@ game_packages=(
 package_packages=(dpkg-dev file)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fluidsynth
+    fluidsynth ffmpeg pulseaudio pulseaudio-utils
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev
     desktop-file-utils appstream man-db librsvg2-bin
 )
 
+release_packages=(debootstrap)
+
 packages=("${game_packages[@]}")
 case "${1:-}" in
 game) ;;
+release) packages=("${release_packages[@]}") ;;
 package) packages+=("${package_packages[@]}") ;;
 test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: install-deps.sh game|package|test" >&2
+    echo "usage: install-deps.sh game|package|test|release" >&2
     exit 2
     ;;
 esac

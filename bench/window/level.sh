@@ -2,7 +2,8 @@
 # Memory and processor time of Zandrel during a level with its music playing
 # and its picture shown, under Xvfb: a game is started with F2 and the level
 # announcement answered, then the figures are taken while the player waits.
-# Targets: memory <= 48 MiB, under 3 % of one core.
+# Targets: memory <= 53.4 MiB and at most 1.0 % of one core (48.5 MiB and
+# 0.9 % before the music was rendered ahead of the device, plus a tenth).
 # SETTLE: seconds between the level's start and the figures (5);
 # SCREENSHOT: a PNG file to take of the screen at that moment.
 set -euo pipefail
@@ -44,5 +45,5 @@ before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
 rss=$(rss_mib "$pid")
 cpu=$(awk -v ms="$((after - before))" 'BEGIN {printf "%.1f", ms / 100}')
 printf '%-28s %12s %12s\n' "" "Zandrel" "target"
-printf '%-28s %12s %12s\n' "memory in a level (MiB)" "$rss" "<= 48"
-printf '%-28s %12s %12s\n' "CPU in a level (% of core)" "$cpu" "< 3"
+printf '%-28s %12s %12s\n' "memory in a level (MiB)" "$rss" "<= 53.4"
+printf '%-28s %12s %12s\n' "CPU in a level (% of core)" "$cpu" "<= 1.0"

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the capture test's piece, and checks a capture of the game's sound.
+"""Writes the capture tests' piece, and checks a capture of the game's sound.
 
 write-piece FILE: a MIDI file of two seconds, an organ chord held to the end.
 check CAPTURE EXIT_WAV MUSIC_SECONDS: the capture is 16-bit stereo at
 44.1 kHz; fails when a sample is at full scale, when the exit sound is not
 there whole at its end, or when the MUSIC_SECONDS before it hold a silence
 longer than 20 ms.
+holes CAPTURE SKIP_SECONDS BUSY_FROM_SECONDS: the same capture of music
+throughout; after the first SKIP_SECONDS it lists every silence longer than
+20 ms, before and after BUSY_FROM_SECONDS, and fails on any of them or on a
+sample at full scale.
 """
 import array
 import struct
@@ -37,7 +41,14 @@ def fail(message):
     sys.exit(1)
 
 
-def check(capture_path, exit_path, music_seconds):
+HOLE = RATE // 50  # 20 ms
+STEP = HOLE // 4
+QUIET = 100  # below -50 dBFS
+
+
+def read_capture(capture_path):
+    """The capture's samples and its loudest one; fails on a short capture
+    or a sample at full scale."""
     samples = array.array("h")
     with open(capture_path, "rb") as capture:
         samples.frombytes(capture.read())
@@ -49,6 +60,30 @@ def check(capture_path, exit_path, music_seconds):
     loudest = max(max(samples), -min(samples))
     if loudest >= 32767:
         fail(f"samples at full scale ({loudest})")
+    return samples, loudest
+
+
+def silences(samples, first, last):
+    """The silences longer than 20 ms between two frames, as (start frame,
+    length in frames), measured in steps of 5 ms."""
+    found = []
+    run_start = None
+    for frame in range(first, last - STEP + 1, STEP):
+        block = samples[2 * frame:2 * (frame + STEP)]
+        if max(max(block), -min(block)) < QUIET:
+            if run_start is None:
+                run_start = frame
+            continue
+        if run_start is not None and frame - run_start > HOLE:
+            found.append((run_start, frame - run_start))
+        run_start = None
+    if run_start is not None and last - run_start > HOLE:
+        found.append((run_start, last - run_start))
+    return found
+
+
+def check(capture_path, exit_path, music_seconds):
+    samples, loudest = read_capture(capture_path)
 
     with wave.open(exit_path) as exit_wave:
         assert exit_wave.getnchannels() == 1 and exit_wave.getframerate() == RATE
@@ -69,24 +104,33 @@ def check(capture_path, exit_path, music_seconds):
              f"{len(exit_sound) - settle} frames after its start")
 
     # The level's music before the close: no silence longer than 20 ms.
-    window = RATE // 50
     first = max(0, start - int(music_seconds * RATE))
-    quiet_run = 0
-    for frame in range(first, start, window // 4):
-        block = samples[2 * frame:2 * (frame + window // 4)]
-        if max(max(block), -min(block)) < 100:
-            quiet_run += window // 4
-            if quiet_run > window:
-                fail(f"a silence of more than 20 ms {(start - frame) / RATE:.2f} s "
-                     "before the close")
-        else:
-            quiet_run = 0
+    for hole_start, _ in silences(samples, first, start):
+        fail(f"a silence of more than 20 ms {(start - hole_start) / RATE:.2f} s "
+             "before the close")
     print(f"loudest sample {loudest}, exit sound of {len(exit_sound)} frames whole, "
           f"{music_seconds} s of music without a hole")
+
+
+def holes(capture_path, skip_seconds, busy_from_seconds):
+    samples, loudest = read_capture(capture_path)
+    frames = len(samples) // 2
+    busy_from = int(busy_from_seconds * RATE)
+    found = silences(samples, int(skip_seconds * RATE), frames)
+    for label, phase in (("idle", [h for h in found if h[0] < busy_from]),
+                         ("busy", [h for h in found if h[0] >= busy_from])):
+        listed = ", ".join(f"{1000 * length / RATE:.0f} ms at {start / RATE:.2f} s"
+                           for start, length in phase)
+        print(f"{label}: {len(phase)} silences over 20 ms{': ' + listed if listed else ''}")
+    print(f"loudest sample {loudest} in {frames / RATE:.1f} s")
+    if found:
+        fail(f"{len(found)} silences over 20 ms in the music")
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "write-piece":
         write_piece(sys.argv[2])
+    elif sys.argv[1] == "holes":
+        holes(sys.argv[2], float(sys.argv[3]), float(sys.argv[4]))
     else:
         check(sys.argv[2], sys.argv[3], float(sys.argv[4]))

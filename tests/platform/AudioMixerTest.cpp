@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace zandrel::platform {
@@ -28,6 +30,19 @@ AudioMixer::Sound Constant(std::int16_t value, int frames) {
     return std::make_shared<const std::vector<std::int16_t>>(std::size_t(2 * frames), value);
 }
 
+// Sets the music and waits until the mixer has rendered a block of it ahead;
+// no effect may be sounding.
+void PlayMusic(AudioMixer& mixer, MusicSource* music) {
+    mixer.SetMusic(music);
+    mixer.StartRendering();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::int16_t frame[AudioMixer::kChannels];
+    mixer.Mix(frame, 1); // as the device would: the music replaced leaves the way
+    while (mixer.MusicLead() < std::chrono::milliseconds(kBlock * 1000 / AudioMixer::kSampleRate + 1) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 std::vector<std::int16_t> Mix(AudioMixer& mixer, int frames = kBlock) {
     std::vector<std::int16_t> out(std::size_t(2 * frames));
     mixer.Mix(out.data(), frames);
@@ -46,7 +61,11 @@ TEST(SoftLimitTest, PassesQuietSamplesAndBendsLoudOnesUnderFullScale) {
         const char* name;
         float in;
     };
-    for (const Case& c : {Case{"silence", 0.0f}, Case{"effect peak", 0.355f},
+    // The loudest case of play: an effect file's peak (-5 dBFS) over the
+    // loudest piece (-3 dBFS) at the music's gain.
+    for (const Case& c : {Case{"silence", 0.0f},
+                          Case{"loudest effect over loudest music",
+                               0.562f * AudioMixer::kEffectGain + 0.708f * AudioMixer::kMusicGain},
                           Case{"negative", -0.6f}, Case{"at the knee", kLimiterKnee}})
         EXPECT_FLOAT_EQ(SoftLimit(c.in), c.in) << c.name;
     float previous = kLimiterKnee;
@@ -62,11 +81,11 @@ TEST(SoftLimitTest, PassesQuietSamplesAndBendsLoudOnesUnderFullScale) {
 TEST(AudioMixerTest, AnEffectPlaysAsMadeAndTheMusicUnderIt) {
     AudioMixer mixer;
     SteadyMusic music(0.4f);
-    mixer.SetMusic(&music);
+    PlayMusic(mixer, &music);
     EXPECT_EQ(Peak(Mix(mixer)), std::lround(0.4f * AudioMixer::kMusicGain * 32768));
     mixer.SetMusic(nullptr);
-    mixer.StartEffect(Constant(11633, kBlock)); // -9 dBFS
-    EXPECT_EQ(Peak(Mix(mixer)), 11633);
+    mixer.StartEffect(Constant(18423, kBlock)); // -5 dBFS
+    EXPECT_EQ(Peak(Mix(mixer)), 18423);
 }
 
 // The loudest effect a file can hold over the loudest music the synthesiser
@@ -75,7 +94,7 @@ TEST(AudioMixerTest, EffectOverMusicNeverReachesFullScale) {
     AudioMixer mixer;
     for (const float level : {1.0f, 4.0f}) {
         SteadyMusic music(level);
-        mixer.SetMusic(&music);
+        PlayMusic(mixer, &music);
         for (const std::int16_t effect : {std::int16_t(32767), std::int16_t(-32768)}) {
             mixer.StartEffect(Constant(effect, kBlock));
             const int peak = Peak(Mix(mixer));

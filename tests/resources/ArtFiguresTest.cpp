@@ -1,7 +1,8 @@
 // The look of the face sets and background pictures in figures, computed from
 // the generated files and printed for review: item size and weight, colour
 // distances under simulated colour-vision deficiencies, glyph contrast, the
-// selection frame's clearance, and each item's contrast on every picture.
+// selected and marked looks against the plain one, each item's contrast on
+// every picture, and how the pictures differ from each other.
 
 #include "tests/resources/ColourScience.h"
 #include "tests/resources/FaceFigures.h"
@@ -64,20 +65,27 @@ protected:
     }
 };
 
+// The board's cells are 30 pixels on a 40 pixel pitch; the faces keep their
+// bottom-left pixel for the key colour and a pixel of air on each side. Every
+// kind spans the full 28 pixels, so a round kind covers up to two fifths more
+// than a pointed one; beyond that one kind would look heavier than the rest.
 TEST_P(FaceArtTest, ItemsFillTheirCellAndWeighAlike) {
     std::printf("%s: kind across covered\n", Title().c_str());
-    int lightest = 1 << 30, heaviest = 0;
+    int lightest = 1 << 30, heaviest = 0, narrowest = 1 << 30;
     for (int kind = 1; kind <= kKinds; ++kind) {
         const FaceFigures item = MeasureFace(Face(kind, 'a'));
         std::printf("  %d %3d %5d\n", kind, item.across, item.covered);
         lightest = std::min(lightest, item.covered);
         heaviest = std::max(heaviest, item.covered);
-        EXPECT_GE(item.across, std::lround(26 * Scale())) << "kind " << kind;
+        narrowest = std::min(narrowest, item.across);
+        EXPECT_GE(item.across, std::lround(28 * Scale())) << "kind " << kind;
         EXPECT_LE(item.across, std::lround(28 * Scale())) << "kind " << kind;
     }
     const double spread = static_cast<double>(heaviest) / lightest;
+    std::printf("  width share of the 40 px pitch (narrowest kind) %.2f\n",
+                narrowest / (40.0 * Scale()));
     std::printf("  weight spread (heaviest / lightest) %.2f\n", spread);
-    EXPECT_LE(spread, 1.3);
+    EXPECT_LE(spread, 1.4);
 }
 
 TEST_P(FaceArtTest, EveryPairOfKindsIsToldApartInEveryColourVision) {
@@ -109,14 +117,25 @@ TEST_P(FaceArtTest, EveryPairOfKindsIsToldApartInEveryColourVision) {
     }
 }
 
-TEST_P(FaceArtTest, TheSelectionFrameIsClearOfTheItem) {
-    double tightest = 1e9;
+// Selecting an item must not shrink it: the selection shows as a mark along
+// its outline, on average at least one and a half pixels wide all round (a
+// wider band would hide the colour of the thin kinds at 1x).
+TEST_P(FaceArtTest, SelectedItemsKeepTheirSize) {
+    double smallestSelected = 1e9, faintestMark = 1e9;
     for (int kind = 1; kind <= kKinds; ++kind) {
-        const double clearance = FrameClearance(Face(kind, 'b'));
-        tightest = std::min(tightest, clearance);
-        EXPECT_GE(clearance, Scale()) << "kind " << kind;
+        const Bitmap plainFace = Face(kind, 'a');
+        const Bitmap selectedFace = Face(kind, 'b');
+        const FaceFigures plain = MeasureFace(plainFace);
+        const double selectedSize = static_cast<double>(ItemAcross(selectedFace)) / plain.across;
+        const double mark =
+            static_cast<double>(SelectionMark(plainFace, selectedFace)) / OutlinePixels(plain);
+        smallestSelected = std::min(smallestSelected, selectedSize);
+        faintestMark = std::min(faintestMark, mark);
+        EXPECT_GE(selectedSize, 1.0) << "kind " << kind;
+        EXPECT_GE(mark, 1.5) << "kind " << kind;
     }
-    std::printf("%s: selection frame clearance %.1f px\n", Title().c_str(), tightest);
+    std::printf("%s: selected / plain item size %.2f, selection mark %.1f outline widths\n",
+                Title().c_str(), smallestSelected, faintestMark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, FaceArtTest,
@@ -195,10 +214,12 @@ TEST(BackgroundArt, EveryItemOfEverySetStandsOutOnEveryPicture) {
             const double body = Luminance(item.bodyColour);
             for (int row = 0; row < 8; ++row)
                 for (int column = 0; column < 8; ++column) {
-                    // The item shows by its outline on light ground, by its body on dark.
+                    // The item shows by its dark outline on light ground, by its
+                    // body or a light rim on dark.
                     const double under = LuminanceUnder(shown, item, row, column);
-                    const double contrast = std::max(ContrastRatio(body, under),
-                                                     ContrastRatio(item.edgeLuminance, under));
+                    double contrast = ContrastRatio(body, under);
+                    for (double ring : item.ringLuminance)
+                        contrast = std::max(contrast, ContrastRatio(ring, under));
                     if (contrast < weakest) {
                         weakest = contrast;
                         weakestItem = name;
@@ -246,15 +267,70 @@ TEST(BackgroundArt, PicturesDifferInHueAndBrightness) {
         tones.push_back(ToneOf(shown));
         const PictureTone& tone = tones.back();
         midToneOrWarm += MidToneOrWarm(tone);
-        std::printf("picture %02d: mean luminance %.3f, L %.0f a %.0f b %.0f%s\n", number,
+        std::printf("picture %02d: mean luminance %.4f, L %.0f a %.0f b %.0f%s\n", number,
                     tone.luminance, tone.colour.L, tone.colour.a, tone.colour.b,
                     MidToneOrWarm(tone) ? " (mid-tone or warm)" : "");
+        // Even the deep pictures show what they are at normal viewing.
+        EXPECT_GE(tone.luminance, 0.01) << "picture " << number;
     }
     EXPECT_GE(midToneOrWarm, 3);
     for (std::size_t a = 0; a < tones.size(); ++a)
         for (std::size_t b = a + 1; b < tones.size(); ++b)
             EXPECT_GE(Ciede2000(tones[a].colour, tones[b].colour), 6.0)
                 << "pictures " << a + 1 << " and " << b + 1 << " look alike";
+}
+
+// The brightness of a picture at 32 by 32, mean removed and scaled to unit
+// length: its composition, whatever its colours and overall tone.
+std::vector<double> Composition(const QImage& shown) {
+    const QImage small =
+        shown.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<double> levels;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            levels.push_back(Luminance(ToLinear(small.pixel(x, y) & 0xFFFFFF)));
+    double mean = 0.0;
+    for (double level : levels)
+        mean += level / static_cast<double>(levels.size());
+    double length = 0.0;
+    for (double& level : levels) {
+        level -= mean;
+        length += level * level;
+    }
+    length = std::sqrt(length);
+    for (double& level : levels)
+        level = length > 0.0 ? level / length : 0.0;
+    return levels;
+}
+
+// Two pictures of one composition in other colours look like one picture to a
+// player: the correlation of their compositions stays at 0.8 or below.
+TEST(BackgroundArt, PicturesDifferInComposition) {
+    std::vector<std::vector<double>> compositions;
+    for (int number = 1; number <= kPictures; ++number) {
+        const QImage shown = ShownPicture(number);
+        ASSERT_FALSE(shown.isNull()) << number;
+        compositions.push_back(Composition(shown));
+    }
+    double closest = -1.0;
+    std::size_t closestA = 0, closestB = 0;
+    for (std::size_t a = 0; a < compositions.size(); ++a)
+        for (std::size_t b = a + 1; b < compositions.size(); ++b) {
+            double correlation = 0.0;
+            for (std::size_t i = 0; i < compositions[a].size(); ++i)
+                correlation += compositions[a][i] * compositions[b][i];
+            if (correlation > 0.5)
+                std::printf("pictures %02zu and %02zu: composition correlation %.2f\n", a + 1,
+                            b + 1, correlation);
+            if (correlation > closest) {
+                closest = correlation;
+                closestA = a + 1;
+                closestB = b + 1;
+            }
+            EXPECT_LE(correlation, 0.8) << "pictures " << a + 1 << " and " << b + 1;
+        }
+    std::printf("most alike: pictures %02zu and %02zu, composition correlation %.2f\n", closestA,
+                closestB, closest);
 }
 
 // JPEG's 8 by 8 blocks show as steps on smooth gradients: compare the change

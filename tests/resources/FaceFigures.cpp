@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <limits>
 
 namespace zandrel::test {
 
@@ -63,6 +62,21 @@ std::vector<int> Components(const std::vector<bool>& mask, int side) {
     return label;
 }
 
+// The bounding box of some pixels.
+struct Box {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    int Across() const { return right < 0 ? 0 : std::max(right - left, bottom - top) + 1; }
+};
+
+// A colour difference any player sees at a glance.
+constexpr double kClearlyDifferent = 10.0;
+
 double Median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2),
                      values.end());
@@ -75,39 +89,41 @@ FaceFigures MeasureFace(const Bitmap& face) {
     FaceFigures figures;
     figures.mask = DrawnPixels(face);
     const int side = face.width;
-    int left = side, right = -1, top = side, bottom = -1;
+    Box box;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if (figures.mask[static_cast<std::size_t>(y * side + x)]) {
                 ++figures.covered;
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+                box.Add(x, y);
             }
-    figures.across = right < 0 ? 0 : std::max(right - left, bottom - top) + 1;
+    figures.across = box.Across();
 
     const std::vector<bool> inside = Interior(figures.mask, side, std::max(1, side / 15));
     std::vector<double> reds, greens, blues;
-    double edgeSum = 0.0;
-    int edgeCount = 0;
-    const std::vector<bool> notOutermost = Interior(figures.mask, side, 1);
     for (std::size_t i = 0; i < inside.size(); ++i) {
-        const LinearRgb c = ToLinear(face.pixels[i]);
         if (inside[i]) {
+            const LinearRgb c = ToLinear(face.pixels[i]);
             reds.push_back(c.r);
             greens.push_back(c.g);
             blues.push_back(c.b);
         }
-        if (figures.mask[i] && !notOutermost[i]) {
-            edgeSum += Luminance(c);
-            ++edgeCount;
-        }
     }
     if (!reds.empty())
         figures.bodyColour = {Median(reds), Median(greens), Median(blues)};
-    if (edgeCount > 0)
-        figures.edgeLuminance = edgeSum / edgeCount;
+
+    std::vector<bool> outer = figures.mask;
+    for (std::size_t depth = 0; depth < figures.ringLuminance.size(); ++depth) {
+        const std::vector<bool> inner = Interior(figures.mask, side, static_cast<int>(depth) + 1);
+        double sum = 0.0;
+        int count = 0;
+        for (std::size_t i = 0; i < outer.size(); ++i)
+            if (outer[i] && !inner[i]) {
+                sum += Luminance(ToLinear(face.pixels[i]));
+                ++count;
+            }
+        figures.ringLuminance[depth] = count > 0 ? sum / count : 0.0;
+        outer = inner;
+    }
     return figures;
 }
 
@@ -126,37 +142,47 @@ double GlyphContrast(const Bitmap& face) {
     return std::max(ContrastRatio(tile, darkest), ContrastRatio(tile, lightest));
 }
 
-double FrameClearance(const Bitmap& face) {
+int ItemAcross(const Bitmap& face) {
     const int side = face.width;
     const std::vector<bool> mask = DrawnPixels(face);
     const std::vector<int> label = Components(mask, side);
-    std::vector<bool> frameLabel(mask.size() + 1, false);
-    bool framed = false;
+    std::vector<bool> touchesBorder(mask.size() + 1, false);
     for (int i = 0; i < side; ++i)
         for (int at : {i, (side - 1) * side + i, i * side, i * side + side - 1})
-            if (label[static_cast<std::size_t>(at)] >= 0) {
-                frameLabel[static_cast<std::size_t>(label[static_cast<std::size_t>(at)])] = true;
-                framed = true;
-            }
-    if (!framed)
-        return -1.0;
-    const int middle = (side / 2) * side + side / 2;
-    const int itemLabel = label[static_cast<std::size_t>(middle)];
-    if (itemLabel >= 0 && frameLabel[static_cast<std::size_t>(itemLabel)])
-        return 0.0;
-    double nearest = std::numeric_limits<double>::max();
-    for (int a = 0; a < side * side; ++a) {
-        const int la = label[static_cast<std::size_t>(a)];
-        if (la < 0 || !frameLabel[static_cast<std::size_t>(la)])
-            continue;
-        for (int b = 0; b < side * side; ++b) {
-            const int lb = label[static_cast<std::size_t>(b)];
-            if (lb < 0 || frameLabel[static_cast<std::size_t>(lb)])
-                continue;
-            nearest = std::min(nearest, std::hypot(a % side - b % side, a / side - b / side));
+            if (label[static_cast<std::size_t>(at)] >= 0)
+                touchesBorder[static_cast<std::size_t>(label[static_cast<std::size_t>(at)])] = true;
+    Box box;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int l = label[static_cast<std::size_t>(y * side + x)];
+            if (l >= 0 && !touchesBorder[static_cast<std::size_t>(l)])
+                box.Add(x, y);
         }
+    return box.Across();
+}
+
+int OutlinePixels(const FaceFigures& item) {
+    const int side = static_cast<int>(std::lround(std::sqrt(item.mask.size())));
+    const std::vector<bool> inner = Interior(item.mask, side, 1);
+    int count = 0;
+    for (std::size_t i = 0; i < item.mask.size(); ++i)
+        count += item.mask[i] && !inner[i];
+    return count;
+}
+
+int SelectionMark(const Bitmap& plain, const Bitmap& selected) {
+    constexpr std::uint32_t kBoardGrey = 0x808080;
+    const std::uint32_t plainKey = KeyOf(plain);
+    const std::uint32_t selectedKey = KeyOf(selected);
+    int marked = 0;
+    for (std::size_t i = 0; i < selected.pixels.size() && i < plain.pixels.size(); ++i) {
+        if (selected.pixels[i] == selectedKey)
+            continue;
+        const std::uint32_t before = plain.pixels[i] == plainKey ? kBoardGrey : plain.pixels[i];
+        marked += Ciede2000(ToLab(ToLinear(before)), ToLab(ToLinear(selected.pixels[i]))) >=
+                  kClearlyDifferent;
     }
-    return nearest - 1.0;
+    return marked;
 }
 
 double OutlineOverlap(const FaceFigures& first, const FaceFigures& second) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace zandrel::test {
 
@@ -94,6 +95,56 @@ std::vector<std::uint32_t> Times(const std::vector<std::pair<std::uint32_t, int>
         times.insert(time);
     }
     return {times.begin(), times.end()};
+}
+
+// A bar's motif as a listener remembers it: when the notes start and
+// whether each goes up, down or stays.
+std::vector<int> MotifOf(const std::vector<MidiNote>& melody, std::uint32_t from,
+                         std::uint32_t to) {
+    std::vector<int> motif;
+    const MidiNote* previous = nullptr;
+    for (const MidiNote& note : melody) {
+        if (note.start < from || note.start >= to) {
+            continue;
+        }
+        motif.push_back(static_cast<int>(note.start - from));
+        if (previous) {
+            motif.push_back(note.pitch > previous->pitch   ? 1
+                            : note.pitch < previous->pitch ? -1
+                                                           : 0);
+        }
+        previous = &note;
+    }
+    return motif;
+}
+
+// A bar is a break when the band only strikes its downbeat and the melody goes on.
+bool IsBreak(const MidiSummary& piece, std::uint32_t from, std::uint32_t to) {
+    int melodyAfter = 0;
+    for (const MidiNote& note : piece.notes) {
+        if (note.start <= from || note.start >= to) {
+            continue;
+        }
+        if (note.channel != kMelodyChannel) {
+            return false;
+        }
+        ++melodyAfter;
+    }
+    return melodyAfter > 0;
+}
+
+// The mean power of everything that starts within [from, to), in dB, as a
+// General MIDI synthesiser turns velocity and channel volume into gain.
+double SpanLevelDb(const MidiSummary& piece, std::uint32_t from, std::uint32_t to) {
+    double energy = 0.0;
+    for (const MidiNote& note : piece.notes) {
+        if (note.start >= from && note.start < to) {
+            const double volume = piece.volumes[static_cast<std::size_t>(note.channel)] / 127.0;
+            const double amplitude = std::pow(note.velocity / 127.0 * volume, 2.0);
+            energy += amplitude * amplitude * (std::min(note.end, to) - note.start);
+        }
+    }
+    return 10.0 * std::log10(std::max(energy, 1e-12) / (to - from));
 }
 
 } // namespace
@@ -206,6 +257,54 @@ MusicFigures MeasureMusic(const MidiSummary& piece) {
             highest ? static_cast<int>((highest->start - section) / barTicks) : -1);
     }
     figures.sectionArrangements = static_cast<int>(arrangements.size());
+
+    int steps = 0;
+    int leaps = 0;
+    for (std::size_t i = 1; i < melody.size(); ++i) {
+        const int move = std::abs(melody[i].pitch - melody[i - 1].pitch);
+        steps += move == 1 || move == 2 ? 1 : 0;
+        leaps += move >= 5 ? 1 : 0;
+    }
+    if (melody.size() > 1) {
+        figures.stepShare = static_cast<double>(steps) / static_cast<double>(melody.size() - 1);
+        figures.leapShare = static_cast<double>(leaps) / static_cast<double>(melody.size() - 1);
+    }
+
+    int motifBars = 0;
+    int returning = 0;
+    std::set<std::tuple<bool, bool, bool>> textures;
+    std::vector<double> sectionLevels;
+    for (std::uint32_t section = 0; section + sectionTicks <= piece.endTick;
+         section += sectionTicks) {
+        std::vector<std::vector<int>> motifs;
+        for (std::uint32_t bar = 0; bar < 6; ++bar) {
+            const std::uint32_t start = section + bar * barTicks;
+            motifs.push_back(MotifOf(melody, start, start + barTicks));
+        }
+        for (std::size_t bar = 0; bar < motifs.size(); ++bar) {
+            ++motifBars;
+            returning += std::count(motifs.begin(), motifs.end(), motifs[bar]) > 1 ? 1 : 0;
+        }
+        // The texture of the section's body, past its first bar and before its close.
+        const auto plays = [&](const std::vector<MidiNote>& part) {
+            return std::any_of(part.begin(), part.end(), [&](const MidiNote& note) {
+                return note.start >= section + barTicks && note.start < section + 6 * barTicks;
+            });
+        };
+        bool hasBreak = false;
+        for (std::uint32_t bar = 0; bar < 8; ++bar) {
+            const std::uint32_t start = section + bar * barTicks;
+            hasBreak = hasBreak || IsBreak(piece, start, start + barTicks);
+        }
+        textures.insert({plays(drums), plays(NotesOf(piece, kCounterChannel)), hasBreak});
+        sectionLevels.push_back(SpanLevelDb(piece, section, section + sectionTicks));
+    }
+    figures.motifReturns = motifBars ? static_cast<double>(returning) / motifBars : 0.0;
+    figures.sectionTextures = static_cast<int>(textures.size());
+    if (!sectionLevels.empty()) {
+        figures.sectionLevelSpread = *std::max_element(sectionLevels.begin(), sectionLevels.end()) -
+                                     *std::min_element(sectionLevels.begin(), sectionLevels.end());
+    }
     figures.sectionRhythms = static_cast<int>(rhythms.size());
 
     if (!roots.empty() && roots.front() >= 0 && roots.back() >= 0) {

@@ -2,7 +2,8 @@
 // Figures of a piece of music read from its MIDI file, for what a listener
 // hears: whether the melody stands above and louder than its accompaniment,
 // whether the bass holds the chords' roots, how the loudness moves, how the
-// sections differ and how the end leads back into the start.
+// sections differ and how the end leads back into the start, how the tune
+// moves and comes back, and how the texture changes from section to section.
 
 #include "tests/resources/ResourceReaders.h"
 
@@ -15,6 +16,7 @@ namespace zandrel::test {
 inline constexpr int kMelodyChannel = 0;
 inline constexpr int kChordChannel = 1;
 inline constexpr int kBassChannel = 2;
+inline constexpr int kCounterChannel = 3;
 inline constexpr int kDrumChannel = 9;
 
 // The root (pitch class) of a triad given as pitch classes, if they form one.
@@ -39,6 +41,12 @@ struct MusicFigures {
     int lastMelodyStepToFirst = 0;  // the melody's last note to its first
     double melodyRestAtEnd = 0.0;   // beats of silence in the melody before the repeat
     bool soundsPastEnd = false;     // a note still sounds at the loop point
+    double stepShare = 0.0;         // melody moves of one or two semitones
+    double leapShare = 0.0;         // melody moves of a fourth or more
+    double motifReturns = 0.0;      // share of bars 1-6 of a section whose motif (rhythm and
+                                    // up/down shape) comes back in another of those bars
+    int sectionTextures = 0; // distinct textures: drums or not, counter-melody or not, a break
+    double sectionLevelSpread = 0.0; // loudest section's level over the quietest's, dB
 };
 
 MusicFigures MeasureMusic(const MidiSummary& piece);

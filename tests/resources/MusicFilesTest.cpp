@@ -1,8 +1,10 @@
 // The music: at least ten standard MIDI files of one to two minutes, each
-// with its own tempo and instruments, with melody, chords, bass and drums,
-// and the figures of what a listener hears: a melody above and louder than
-// its accompaniment, a bass on the chords' roots, loudness that moves,
-// sections arranged differently and an end that leads back into the start.
+// with its own tempo and instruments, with melody, chords, bass, drums and a
+// counter-melody, and the figures of what a listener hears: a melody above
+// and louder than its accompaniment, a bass on the chords' roots, loudness
+// that moves, sections arranged and textured differently, a tune that moves
+// mostly by step but leaps where it lifts and whose motifs come back, and an
+// end that leads back into the start.
 
 #include "tests/resources/MusicFigures.h"
 #include "tests/resources/ResourceFolder.h"
@@ -43,11 +45,12 @@ TEST(MusicFiles, EveryPieceParsesAndLastsOneToTwoMinutes) {
     }
 }
 
-TEST(MusicFiles, EveryPiecePlaysMelodyChordsBassAndDrums) {
+TEST(MusicFiles, EveryPiecePlaysMelodyChordsBassDrumsAndCounterMelody) {
     for (int number = 1; number <= PieceCount(); ++number) {
         SCOPED_TRACE(number);
         const MidiSummary piece = ReadMidi(NumberedResource(number, "mid"));
-        for (int channel : {kMelodyChannel, kChordChannel, kBassChannel, kDrumChannel}) {
+        for (int channel :
+             {kMelodyChannel, kChordChannel, kBassChannel, kDrumChannel, kCounterChannel}) {
             EXPECT_NE(std::find(piece.noteChannels.begin(), piece.noteChannels.end(), channel),
                       piece.noteChannels.end())
                 << "nothing on channel " << channel;
@@ -117,10 +120,46 @@ TEST(MusicFigures, SeeABassOffTheRootAndAMelodyUnderItsChord) {
     EXPECT_GT(figures.melodyOverChordsDb, 0.0);
 }
 
+// Two eight-bar sections of 4/4 with the same melody: bars 0, 2 and 4 play
+// one motif (three notes rising) on three pitches, the others differ, some
+// moves leap; the chords strike on beats 1 and 3, but in the first section
+// they stop after bar 6's downbeat while the melody goes on (a break).
+TEST(MusicFigures, SeeReturningMotifsLeapsAndABreak) {
+    MidiSummary piece;
+    piece.ticksPerQuarter = 1;
+    piece.beatsPerBar = 4;
+    piece.endTick = 64;
+    const std::vector<std::vector<int>> bars{{60, 62, 64}, {70, 65, 67}, {62, 64, 66}, {72, 70, 69},
+                                             {64, 66, 68}, {67, 67},     {65, 64, 62}, {60}};
+    for (std::uint32_t section : {0u, 32u}) {
+        for (std::uint32_t bar = 0; bar < bars.size(); ++bar) {
+            const std::uint32_t spacing = bars[bar].size() == 2 ? 2 : 1;
+            for (std::uint32_t i = 0; i < bars[bar].size(); ++i) {
+                const std::uint32_t start = section + 4 * bar + spacing * i;
+                piece.notes.push_back({kMelodyChannel, bars[bar][i], 100, start, start + 1});
+            }
+            for (std::uint32_t beat : {0u, 2u}) {
+                if (section > 0 || bar != 6 || beat == 0) {
+                    const std::uint32_t start = section + 4 * bar + beat;
+                    piece.notes.push_back({kChordChannel, 48, 60, start, start + 1});
+                }
+            }
+        }
+    }
+
+    const MusicFigures figures = MeasureMusic(piece);
+    EXPECT_DOUBLE_EQ(figures.motifReturns, 0.5);
+    // 20 moves in each section, 14 steps and 5 leaps, and a repeat between them.
+    EXPECT_NEAR(figures.stepShare, 28.0 / 41.0, 1e-9);
+    EXPECT_NEAR(figures.leapShare, 10.0 / 41.0, 1e-9);
+    EXPECT_EQ(figures.sectionTextures, 2);
+}
+
 TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
     std::cout
         << "piece      s  above  mel-dB  roots  stray  dyn(mel/chd)  accent  swell  drums  arr  "
-           "rhythms  peaks      end(chord/step/rest)\n";
+           "rhythms  peaks      end(chord/step/rest)  steps  leaps  motifs  textures  "
+           "levels\n";
     std::set<int> highPoints;
     std::set<std::vector<int>> peakShapes;
     for (int number = 1; number <= PieceCount(); ++number) {
@@ -141,7 +180,10 @@ TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
         }
         peakShapes.insert(f.highPointBars);
         std::cout << std::setw(8) << f.lastChordStepToFirst << "/" << f.lastMelodyStepToFirst << "/"
-                  << f.melodyRestAtEnd << "\n";
+                  << f.melodyRestAtEnd << std::setw(12) << 100.0 * f.stepShare << "%"
+                  << std::setw(6) << 100.0 * f.leapShare << "%" << std::setw(7)
+                  << 100.0 * f.motifReturns << "%" << std::setw(6) << f.sectionTextures
+                  << std::setw(10) << f.sectionLevelSpread << " dB\n";
 
         // The melody is the voice one follows: above the chords and louder.
         EXPECT_GE(f.melodyAboveChords, 0.98);
@@ -167,6 +209,16 @@ TEST(MusicFiles, EveryPieceSoundsLikeMusic) {
         EXPECT_LE(f.melodyRestAtEnd, 0.5);
         EXPECT_FALSE(f.soundsPastEnd);
         EXPECT_EQ(piece.restruckNotes, 0) << "a note starts over one of its pitch still sounding";
+        // A tune: mostly steps, but leaps of a fourth or more where it lifts
+        // off, and bar motifs that come back within the phrase.
+        EXPECT_GE(f.stepShare, 0.4);
+        EXPECT_GE(f.leapShare, 0.05);
+        EXPECT_LE(f.leapShare, 0.25);
+        EXPECT_GE(f.motifReturns, 0.5);
+        // Sections change the texture (drums out, a counter-melody, a break)
+        // and the loudness, so an evening's listening does not stand still.
+        EXPECT_GE(f.sectionTextures, 3);
+        EXPECT_GE(f.sectionLevelSpread, 5.0);
     }
     // Phrases peak early, in the middle or late, not all in one place.
     EXPECT_GE(highPoints.size(), 4u);

@@ -1,6 +1,8 @@
 // The fifteen sound effects: wave files the mixer plays, short where the game
-// plays them often or waits for them, faded at both ends and evenly loud.
+// plays them often or waits for them, faded at both ends, with headroom for
+// the music, and the rewards louder than the warnings.
 
+#include "tests/resources/Loudness.h"
 #include "tests/resources/ResourceFolder.h"
 #include "tests/resources/ResourceReaders.h"
 
@@ -41,7 +43,7 @@ TEST_P(SoundEffectTest, LastsNoLongerThanItsEventAllows) {
     EXPECT_LT(wave.Seconds(), GetParam().maxSeconds);
 }
 
-TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusNineDecibels) {
+TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksBelowMinusFiveDecibels) {
     const Wave wave = ReadWave(NumberedResource(GetParam().number, "wav"));
     ASSERT_GT(wave.samples.size(), 100u);
     EXPECT_LT(std::abs(wave.samples.front()), 100);
@@ -52,9 +54,9 @@ TEST_P(SoundEffectTest, StartsAndEndsSilentlyAndPeaksNearMinusNineDecibels) {
     }
     const double decibels = 20.0 * std::log10(peak / 32767.0);
     std::cout << "effect " << GetParam().number << " peak " << decibels << " dBFS\n";
-    // Headroom for the music it plays over.
-    EXPECT_GT(decibels, -9.5);
-    EXPECT_LT(decibels, -8.5);
+    // Headroom for the music it plays over, and still clearly heard.
+    EXPECT_GT(decibels, -16.0);
+    EXPECT_LT(decibels, -4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,9 +66,58 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundCase{5, "level start", 1.5}, SoundCase{6, "level done", 2.0},
                     SoundCase{7, "select", 0.12}, SoundCase{8, "deselect", 0.12},
                     SoundCase{9, "not adjacent", 0.5}, SoundCase{10, "no row", 0.5},
-                    SoundCase{11, "swap", 0.5}, SoundCase{12, "vanish, once per item", 0.12},
+                    SoundCase{11, "swap", 0.5}, SoundCase{12, "vanish, once per item", 0.3},
                     SoundCase{13, "fall", 0.6}, SoundCase{14, "tricky swap", 1.0},
                     SoundCase{15, "tricky change", 1.0}));
+
+double Loudness(int number) {
+    const Wave wave = ReadWave(NumberedResource(number, "wav"));
+    std::vector<double> samples;
+    for (std::int16_t sample : wave.samples) {
+        samples.push_back(sample / 32768.0);
+    }
+    return MaxMomentaryLoudness(samples, wave.sampleRate);
+}
+
+TEST(SoundEffects, WarningsSoundQuieterThanRewards) {
+    for (int number = 1; number <= 15; ++number) {
+        std::cout << "effect " << number << " loudness " << Loudness(number) << " LUFS\n";
+    }
+    const std::vector<std::pair<int, const char*>> rewards{
+        {12, "vanish"}, {5, "level start"}, {6, "level done"}};
+    const std::vector<std::pair<int, const char*>> warnings{{9, "not adjacent"}, {10, "no row"}};
+    for (const auto& [reward, rewardName] : rewards) {
+        for (const auto& [warning, warningName] : warnings) {
+            EXPECT_LT(Loudness(warning), Loudness(reward) - 2.0)
+                << warningName << " is not quieter than " << rewardName;
+        }
+    }
+}
+
+struct LoudnessCase {
+    const char* name;
+    double frequency;
+    double seconds;
+    double lufs; // expected
+};
+
+// Sines whose loudness the recommendation fixes: a 997 Hz tone of amplitude
+// 0.1 reads -23 LUFS; one a quarter of the window long reads 6 dB less; the
+// weighting hears a 4 kHz tone louder and a 40 Hz one quieter.
+TEST(Loudness, ReadsSinesAsTheEarWeighsThem) {
+    const std::vector<LoudnessCase> cases{{"997 Hz", 997.0, 1.0, -23.0},
+                                          {"997 Hz for 100 ms", 997.0, 0.1, -29.0},
+                                          {"4 kHz", 4000.0, 1.0, -19.7},
+                                          {"40 Hz", 40.0, 1.0, -29.3}};
+    for (const LoudnessCase& sine : cases) {
+        std::vector<double> samples(static_cast<std::size_t>(sine.seconds * 48000));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = 0.1 * std::sin(2.0 * std::numbers::pi * sine.frequency *
+                                        static_cast<double>(i) / 48000);
+        }
+        EXPECT_NEAR(MaxMomentaryLoudness(samples, 48000), sine.lufs, 0.1) << sine.name;
+    }
+}
 
 TEST(SoundEffects, DeselectIsLowerThanSelect) {
     // Count zero crossings as a measure of pitch.

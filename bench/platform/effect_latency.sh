@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The time from an effect's event to its sound, through a private PulseAudio
+# server as a player's desktop has one. Target: within 30 ms.
+# Usage: effect_latency.sh <build folder> [rounds]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+source "$(dirname "$0")/../../tests/e2e/xsession.sh" ""
+source "$(dirname "$0")/../../tests/e2e/pulse_server.sh"
+start_pulse_server
+SDL_AUDIODRIVER=pulseaudio "$build/bin/effect_latency" "${2:-40}" \
+    "parec --device=$pulse_sink.monitor --format=s16le --rate=44100 --channels=2 --raw --latency-msec=2 2>/dev/null"
