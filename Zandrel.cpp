@@ -7,6 +7,7 @@
 #include "platform/CommandLine.h"
 #include "platform/DisplaySession.h"
 #include "platform/Paths.h"
+#include "platform/SessionLanguage.h"
 #include "dialogs/UKestrum.h"
 #include "window/UFormMain.h"
 
@@ -14,13 +15,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLocale>
 
 #include <cstdio>
 #include <malloc.h>
 
+namespace {
+
+// The session's language with the translations of this game's installation.
+zandrel::platform::SessionLanguage LanguageOfSession() {
+    const QString resourceHome =
+        zandrel::platform::ResourceHome(zandrel::platform::ExecutableFolder());
+    return {QLocale::system().uiLanguages(), zandrel::platform::TranslationsFolder(resourceHome)};
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     using Outcome = zandrel::platform::CommandLine::Outcome;
-    const auto commandLine = zandrel::platform::ReadCommandLine(argc, argv, ZANDREL_VERSION);
+    auto commandLine = zandrel::platform::ReadCommandLine(argc, argv, ZANDREL_VERSION);
+    if (commandLine.What != Outcome::Start) {
+        // A reply is worded in the session's language, which takes an
+        // application (no window, no display) to load; then it is read again.
+        const QCoreApplication core(argc, argv);
+        const zandrel::platform::SessionLanguage language = LanguageOfSession();
+        commandLine = zandrel::platform::ReadCommandLine(argc, argv, ZANDREL_VERSION);
+    }
     if (commandLine.What == Outcome::Reply) {
         std::puts(commandLine.Text.c_str());
         return 0;
@@ -53,6 +73,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    const zandrel::platform::SessionLanguage language = LanguageOfSession();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZANDREL_APP_ID)); // ties the window to its menu entry
     QApplication::setStyle(new zandrel::GameStyle); // the application owns it
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));

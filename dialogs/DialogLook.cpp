@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zandrel {
 
@@ -28,6 +31,22 @@ void ShowButtonSign(QPushButton& button, QStyle::StandardPixmap sign) {
     const QStyle* style = button.style();
     if (style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &button))
         button.setIcon(style->standardIcon(sign, nullptr, &button));
+}
+
+int FittedButtonWidth(const QPushButton& button, int designedWidth) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(0, 0, designedWidth, button.height());
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const int room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    int needed =
+        button.fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, button.text()).width();
+    if (!button.icon().isNull())
+        needed += button.iconSize().width() + 4;
+    return designedWidth + std::max(0, needed - room);
 }
 
 void CentreOnScreen(QWidget& window) {

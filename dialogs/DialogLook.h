@@ -23,6 +23,10 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry);
 // shows signs on dialog buttons.
 void ShowButtonSign(QPushButton& button, QStyle::StandardPixmap sign);
 
+// The button's designed width, or more where its caption and sign need more
+// room in the font in use (a translated caption may be longer).
+int FittedButtonWidth(const QPushButton& button, int designedWidth);
+
 // Moves the window to the middle of the screen it will show on.
 void CentreOnScreen(QWidget& window);
 

@@ -2,6 +2,8 @@
 
 #include "dialogs/TrimText.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace zandrel {
@@ -14,7 +16,8 @@ bool IsUsableFaceName(const QString& name) {
 QString CheckedFaceName(const QString& typed) {
     QString name = TrimBlanksAndControls(typed);
     if (!IsUsableFaceName(name))
-        throw std::invalid_argument("Invalid face name.");
+        throw std::invalid_argument(
+            QCoreApplication::translate("FaceName", "Invalid face name.").toStdString());
     return name;
 }
 

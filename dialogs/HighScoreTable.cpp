@@ -1,6 +1,7 @@
 #include "dialogs/HighScoreTable.h"
 
 #include "fileio/FileIO.h"
+#include "textmark/TextMark.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ void LoadHighScores(const QString& path, HighScoreTable& table) {
     const std::vector<unsigned char> bytes = ReadWholeFile(PathOf(path));
     for (std::size_t rank = 0; rank < table.size(); ++rank) {
         if (bytes.size() < (rank + 1) * EntrySize)
-            throw FileError("Read beyond end of file");
+            throw FileError(ZANDREL_MARK("FileError", "Read beyond end of file"));
         HighScoreEntry entry;
         std::memcpy(&entry, bytes.data() + rank * EntrySize, EntrySize);
         entry.NameLength = static_cast<std::uint8_t>(StoredLength(entry));

@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace zandrel {
 
 namespace {
@@ -38,10 +40,9 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       faceNames_(faceNames), faceIndex_(faceIndex), shownFace_(NameAt(faceNames, faceIndex)) {
     setObjectName("DlgFace");
-    setWindowTitle("Face");
+    //: Title of the dialog that chooses the face: the set of item pictures, not a person's face.
+    setWindowTitle(tr("Face"));
     setFont(DialogFont());
-    resize(DesignedWidth, DesignedHeight);
-    setMinimumSize(SmallestWidth, DesignedHeight);
 
     Bevel1 = MakeBevel(this, QRect(8, 8, 177, 137));
 
@@ -52,21 +53,32 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
     // A double-click anywhere in the list counts, also below the last name.
     ListBox1->viewport()->installEventFilter(this);
 
-    Label1 = new QLabel("Face na&me:", this);
+    Label1 = new QLabel(tr("Face na&me:"), this);
     Label1->setObjectName("Label1");
     Label1->move(20, 16);
     Label1->setBuddy(ListBox1);
     // A list takes no name from its label: a screen reader is told it here.
-    ListBox1->setAccessibleName(QStringLiteral("Face name"));
+    ListBox1->setAccessibleName(tr("Face name"));
 
-    BtnAdd = AddButton("BtnAdd", "&Add");
-    BtnEdit = AddButton("BtnEdit", "&Edit");
-    BtnRemove = AddButton("BtnRemove", "Remo&ve");
-    BtnSelect = AddButton("BtnSelect", "&Select");
-    OKBtn = AddButton("OKBtn", "Close");
+    BtnAdd = AddButton("BtnAdd", tr("&Add"));
+    BtnEdit = AddButton("BtnEdit", tr("&Edit"));
+    BtnRemove = AddButton("BtnRemove", tr("Remo&ve"));
+    //: Button: use the chosen face set and close.
+    BtnSelect = AddButton("BtnSelect", tr("&Select"));
+    OKBtn = AddButton("OKBtn", tr("Close"));
     BtnSelect->setDefault(true);
     ShowButtonSign(*BtnSelect, QStyle::SP_DialogOkButton);
     ShowButtonSign(*OKBtn, QStyle::SP_DialogCancelButton);
+    // One width for the column of buttons: the designed one, or what the
+    // longest caption needs; the dialog widens by as much.
+    int buttonWidth = 75;
+    for (const QPushButton* button : {BtnAdd, BtnEdit, BtnRemove, BtnSelect, OKBtn})
+        buttonWidth = std::max(buttonWidth, FittedButtonWidth(*button, 75));
+    for (QPushButton* button : {BtnAdd, BtnEdit, BtnRemove, BtnSelect, OKBtn})
+        button->resize(buttonWidth, 25);
+    buttonGrowth_ = buttonWidth - 75;
+    resize(DesignedWidth + buttonGrowth_, DesignedHeight);
+    setMinimumSize(SmallestWidth + buttonGrowth_, DesignedHeight);
 
     connect(BtnAdd, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { BtnAddClick(); }); });
@@ -95,7 +107,7 @@ QPushButton* TDlgFace::AddButton(const char* objectName, const QString& text) {
 }
 
 void TDlgFace::resizeEvent(QResizeEvent* event) {
-    const int dx = width() - DesignedWidth;
+    const int dx = width() - DesignedWidth - buttonGrowth_;
     const int dy = height() - DesignedHeight;
     Bevel1->setGeometry(8, 8, 177 + dx, 137 + dy);
     ListBox1->setGeometry(20, 32, 153 + dx, 101 + dy);
@@ -170,7 +182,7 @@ int TDlgFace::InsertSorted(const QString& name) {
 }
 
 void TDlgFace::BtnAddClick() {
-    const std::optional<QString> typed = platform::InputQuery("Add Face", "Name:", QString());
+    const std::optional<QString> typed = platform::InputQuery(tr("Add Face"), tr("Name:"), QString());
     if (!typed)
         return;
     SelectRow(InsertSorted(CheckedFaceName(*typed)));
@@ -182,7 +194,7 @@ void TDlgFace::BtnEditClick() {
     if (row < 0)
         return;
     QListWidgetItem* item = ListBox1->item(row);
-    const std::optional<QString> typed = platform::InputQuery("Edit Face", "Name:", item->text());
+    const std::optional<QString> typed = platform::InputQuery(tr("Edit Face"), tr("Name:"), item->text());
     if (!typed)
         return;
     item->setText(CheckedFaceName(*typed));
@@ -194,8 +206,8 @@ void TDlgFace::BtnRemoveClick() {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    const QString question = QString("Remove \"%1\"?").arg(ListBox1->item(row)->text());
-    if (platform::AskYesNo(question, "Confirm", platform::Icon::Question, platform::Button::Yes) !=
+    const QString question = tr("Remove \"%1\"?").arg(ListBox1->item(row)->text());
+    if (platform::AskYesNo(question, tr("Confirm"), platform::Icon::Question, platform::Button::Yes) !=
         platform::Button::Yes)
         return;
     delete ListBox1->takeItem(row);

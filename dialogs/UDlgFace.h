@@ -62,6 +62,8 @@ private:
     QPushButton* BtnRemove;
     QPushButton* BtnSelect;
     QPushButton* OKBtn;
+    // How much wider than designed the buttons are for their captions.
+    int buttonGrowth_ = 0;
 };
 
 // What the game does after the Face dialog.

@@ -74,7 +74,7 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       table_(table) {
     setObjectName("DlgHighScores");
-    setWindowTitle("High Scores");
+    setWindowTitle(tr("High Scores"));
     setFont(DialogFont());
     QFont bold = DialogFont();
     bold.setBold(true);
@@ -88,27 +88,28 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     const Column columns[] = {
         {txtRank, "txtRank", nullptr, nullptr, 20, 16, Qt::AlignRight,
          QString("%1.").arg(HighScoreCount)},
-        {txtName_, "txtName", "lblName", "Name", 44, 96, Qt::AlignLeft,
+        {txtName_, "txtName", "lblName", QT_TR_NOOP("Name"), 44, 96, Qt::AlignLeft,
          QString(HighScoreNameSize, QChar('W'))},
-        {txtLevel_, "txtLevel", "lblLevel", "Level", 152, 48, Qt::AlignLeft,
+        {txtLevel_, "txtLevel", "lblLevel", QT_TR_NOOP("Level"), 152, 48, Qt::AlignLeft,
          WidestNumeral(metrics)},
-        {txtScore_, "txtScore", "lblScore", "Score", 212, 57, Qt::AlignRight,
+        {txtScore_, "txtScore", "lblScore", QT_TR_NOOP("Score"), 212, 57, Qt::AlignRight,
          HighScoreScoreText(std::numeric_limits<std::int32_t>::max())},
-        {txtStamp_, "txtStamp", "lblStamp", "Date/Time", 276, 104, Qt::AlignLeft,
+        {txtStamp_, "txtStamp", "lblStamp", QT_TR_NOOP("Date/Time"), 276, 104, Qt::AlignLeft,
          HighScoreStampText(platform::DateTimeToDays(latestStamp))},
     };
     int shift = 0;
     for (const Column& column : columns) {
         int width = std::max(column.Width, metrics.horizontalAdvance(column.Widest) + 1);
+        const QString heading = column.Heading ? tr(column.Heading) : QString();
         if (column.Heading)
-            width = std::max(width, boldMetrics.horizontalAdvance(column.Heading) + 1);
+            width = std::max(width, boldMetrics.horizontalAdvance(heading) + 1);
         const int left = column.Left + shift;
         shift += width - column.Width;
         if (column.Heading) {
-            QLabel* heading =
+            QLabel* label =
                 AddLabel(column.HeadingName, QRect(left, 20, width, 13), column.Alignment);
-            heading->setFont(bold);
-            heading->setText(column.Heading);
+            label->setFont(bold);
+            label->setText(heading);
         }
         for (int row = 0; row < HighScoreCount; ++row)
             column.Labels[row] =
@@ -119,11 +120,12 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     setFixedSize(401 + shift, 253);
     MakeBevel(this, QRect(8, 8, 385 + shift, 201));
 
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry((width() - 75) / 2, 220, 75, 25);
     OKBtn->setDefault(true);
     ShowButtonSign(*OKBtn, QStyle::SP_DialogOkButton);
+    const int okWidth = FittedButtonWidth(*OKBtn, 75);
+    OKBtn->setGeometry((width() - okWidth) / 2, 220, okWidth, 25);
     // Esc closes a dialog by itself; OK closes it too.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -34,12 +34,12 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("DlgNewHighScore");
-    setWindowTitle("New High Score");
+    setWindowTitle(tr("New High Score"));
     setFont(DialogFont());
     // The designed layout, wider by what the prompt needs beyond its room
     // before the name box in the font in use; the message gets the width
     // up to the frame and the height of all its lines.
-    const QString prompt = "Please enter your &name:";
+    const QString prompt = tr("Please enter your &name:");
     const QFontMetrics metrics(font());
     const int promptWidth = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, prompt).width() + 1;
     const int grow = std::max(0, 20 + promptWidth + 6 - 144);
@@ -53,7 +53,7 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setText(platform::DisplayText(
-        QString("Congratulation!\r\n\r\nYou make a new high score in position #%1.").arg(rank)));
+        tr("Congratulation!\r\n\r\nYou make a new high score in position #%1.").arg(rank)));
     const int messageWidth = 245 + grow;
     const int messageHeight =
         metrics.boundingRect(QRect(0, 0, messageWidth, 1000), Qt::TextWordWrap, Label1->text())
@@ -71,18 +71,23 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     Label2->setGeometry(20, 88, promptWidth, metrics.height());
     Label2->setBuddy(edName);
 
-    BtnOK = new QPushButton("OK", this);
+    BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName("BtnOK");
-    BtnOK->setGeometry(122 + grow, 128, 75, 25);
     BtnOK->setDefault(true);
     ShowButtonSign(*BtnOK, QStyle::SP_DialogOkButton);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    BtnCancel = new QPushButton("Cancel", this);
+    BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName("BtnCancel");
-    BtnCancel->setGeometry(202 + grow, 128, 75, 25);
     ShowButtonSign(*BtnCancel, QStyle::SP_DialogCancelButton);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Both buttons end at the frame's right edge, as designed; a caption
+    // longer than the designed 75 pixels allow widens its button leftwards.
+    const int cancelWidth = FittedButtonWidth(*BtnCancel, 75);
+    const int okWidth = FittedButtonWidth(*BtnOK, 75);
+    BtnCancel->setGeometry(277 + grow - cancelWidth, 128, cancelWidth, 25);
+    BtnOK->setGeometry(277 + grow - cancelWidth - 5 - okWidth, 128, okWidth, 25);
 
     setTabOrder(edName, BtnOK);
     setTabOrder(BtnOK, BtnCancel);

@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 namespace zandrel {
 
 namespace {
@@ -34,13 +36,18 @@ QString StripLastWord(const QString& text) {
 QString AboutText(const QString& description, std::uint16_t firstYear, std::uint16_t secondYear) {
     const QString years = secondYear == 0 ? QString::number(firstYear)
                                           : QString("%1-%2").arg(firstYear).arg(secondYear);
-    return AppTitle() + "\r\r" + description + "\r\rWeb site: " + KestrumWebAddress +
-           "\rE-mail: " + KestrumContactEmail + "\r\r" +
-           QString("Copyright \u00A9 %1 %2. All rights reserved.").arg(years, KestrumHolder);
+    return AppTitle() + "\r\r" + description + "\r\r" +
+           QCoreApplication::translate("About", "Web site: %1").arg(KestrumWebAddress) + "\r" +
+           QCoreApplication::translate("About", "E-mail: %1").arg(KestrumContactEmail) + "\r\r" +
+           //: %1 is the years, %2 the maker's name.
+           QCoreApplication::translate("About", "Copyright © %1 %2. All rights reserved.")
+               .arg(years, KestrumHolder);
 }
 
 void ShowAbout(const QString& description, std::uint16_t firstYear, std::uint16_t secondYear) {
-    platform::ShowNotice(AboutText(description, firstYear, secondYear), "About",
+    //: Title of the About box.
+    platform::ShowNotice(AboutText(description, firstYear, secondYear),
+                         QCoreApplication::translate("About", "About"),
                          platform::Icon::Information);
 }
 

@@ -1,5 +1,7 @@
 #include "fileio/FileIO.h"
 
+#include "textmark/TextMark.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -104,16 +106,16 @@ std::string FollowLinks(std::string path) {
 std::string FileErrorText(int error) {
     switch (error) {
     case ENOENT:
-        return "File not found";
+        return ZANDREL_MARK("FileError", "File not found");
     case EACCES:
     case EPERM:
     case EROFS:
-        return "File access denied";
+        return ZANDREL_MARK("FileError", "File access denied");
     case ENOSPC:
     case EDQUOT:
-        return "Disk full";
+        return ZANDREL_MARK("FileError", "Disk full");
     case EISDIR:
-        return "File access denied (it is a folder)";
+        return ZANDREL_MARK("FileError", "File access denied (it is a folder)");
     default:
         return std::strerror(error);
     }
@@ -135,7 +137,7 @@ std::vector<unsigned char> ReadFilePrefix(const std::string& path, std::size_t c
     FileDescriptor file = OpenForReading(path);
     std::vector<unsigned char> bytes(count);
     if (ReadUpTo(file.get(), bytes.data(), count) < count)
-        throw FileError("Read beyond end of file");
+        throw FileError(ZANDREL_MARK("FileError", "Read beyond end of file"));
     return bytes;
 }
 

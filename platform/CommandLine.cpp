@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace zandrel::platform {
 
 namespace {
@@ -30,11 +33,16 @@ bool HasQtEqualsForm(std::string_view name) {
                        [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
+// In the language of the translations installed, when an application runs.
 std::string UsageLine(std::string_view program) {
     program = program.substr(program.find_last_of('/') + 1);
-    return "Usage: " + std::string(program) +
-           " [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in "
-           "man 6 zandrel.";
+    //: The --help line; %1 is the command's name. Keep the options, SAVED_GAME.zdl and
+    //: "man 6 zandrel".
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: %1 [--help | --version | SAVED_GAME.zdl]  "
+                                       "Match-three puzzle game; keys and files in man 6 zandrel.")
+        .arg(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())))
+        .toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/ScriptedAnswers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,8 +65,12 @@ void ShowMessage(const QString& text) {
     ShowOkBox("message", text, ApplicationTitle(), Icon::None);
 }
 
+QString TranslatedError(const QString& text) {
+    return QCoreApplication::translate("FileError", text.toUtf8().constData());
+}
+
 void ShowErrorBox(const QString& text) {
-    ShowOkBox("error", text, ApplicationTitle(), Icon::Error);
+    ShowOkBox("error", TranslatedError(text), ApplicationTitle(), Icon::Error);
 }
 
 void ShowNotice(const QString& text, const QString& caption, Icon icon) {

@@ -25,7 +25,11 @@ QString DisplayText(const QString& text);
 
 // Plain notice: the application title as caption, OK, no icon.
 void ShowMessage(const QString& text);
-// The standard error box: the application title, the error icon, OK.
+// A file error's fixed text ("File not found" and the like) in the
+// session's language; any other text as it is.
+QString TranslatedError(const QString& text);
+// The standard error box: the application title, the error icon, OK; the
+// text as TranslatedError gives it.
 void ShowErrorBox(const QString& text);
 // A notice with its own caption and icon and one OK button (the About box).
 void ShowNotice(const QString& text, const QString& caption, Icon icon);

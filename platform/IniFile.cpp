@@ -1,6 +1,9 @@
 #include "platform/IniFile.h"
 
 #include "fileio/FileIO.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -235,7 +238,9 @@ void IniFile::Save() const {
             text += line.Text + line.Ending;
         WriteFileAtomically(path_, text.data(), text.size());
     } catch (const FileError& error) {
-        throw FileError("Unable to write to " + path_ + ": " + error.what());
+        throw FileError(QCoreApplication::translate("FileError", "Unable to write to %1: %2")
+                            .arg(QString::fromStdString(path_), TranslatedError(error.what()))
+                            .toStdString());
     }
 }
 

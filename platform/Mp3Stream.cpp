@@ -3,6 +3,8 @@
 #include "platform/AudioMixer.h"
 #include "platform/MusicLibraries.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace zandrel::platform {
@@ -12,7 +14,8 @@ namespace {
 const Mp3Library& Mp3Decoder() {
     const Mp3Library* library = LoadMp3Library();
     if (library == nullptr)
-        throw std::runtime_error("The MP3 decoder (mpg123) is not installed");
+        throw std::runtime_error(
+            QCoreApplication::translate("Media", "The MP3 decoder (mpg123) is not installed").toStdString());
     return *library;
 }
 
@@ -22,7 +25,8 @@ Mp3Stream::Mp3Stream(QByteArray file) : library_(Mp3Decoder()), file_(std::move(
     int error = MPG123_OK;
     decoder_ = library_.mpg123_new(nullptr, &error);
     if (decoder_ == nullptr)
-        throw std::runtime_error("The MP3 decoder cannot start");
+        throw std::runtime_error(
+            QCoreApplication::translate("Media", "The MP3 decoder cannot start").toStdString());
     library_.mpg123_param(decoder_, MPG123_ADD_FLAGS,
                           MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET,
                           0);
@@ -35,7 +39,8 @@ Mp3Stream::Mp3Stream(QByteArray file) : library_(Mp3Decoder()), file_(std::move(
     int encoding = 0;
     if (library_.mpg123_getformat(decoder_, &rate, &channels, &encoding) != MPG123_OK) {
         library_.mpg123_delete(decoder_);
-        throw std::runtime_error("The file is no MP3 music that can be played");
+        throw std::runtime_error(
+            QCoreApplication::translate("Media", "The file is no MP3 music that can be played").toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/MidiFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <stdexcept>
@@ -13,7 +14,8 @@ namespace {
 QByteArray ReadPiece(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open the music file %1: %2")
+        //: %2 is the system's reason.
+        throw std::runtime_error(QCoreApplication::translate("Media", "Cannot open the music file %1: %2")
                                      .arg(path, file.errorString())
                                      .toStdString());
     return file.readAll();
@@ -52,7 +54,7 @@ void MusicPlayer::Load(const QString& path) {
     const std::optional<double> seconds = MidiLengthSeconds(midi);
     if (!seconds)
         throw std::runtime_error(
-            QStringLiteral("The MIDI file %1 is damaged").arg(path).toStdString());
+            QCoreApplication::translate("Media", "The MIDI file %1 is damaged").arg(path).toStdString());
     auto synth = synth_ ? nullptr : std::make_unique<MidiSynth>();
     const std::lock_guard guard(lock_);
     if (synth)

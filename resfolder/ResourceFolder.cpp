@@ -1,5 +1,7 @@
 #include "resfolder/ResourceFolder.h"
 
+#include "textmark/TextMark.h"
+
 namespace zandrel::resfolder {
 
 std::string NumberedFileName(int number, std::string_view extension) {
@@ -24,13 +26,20 @@ const std::array<BuiltInFaceSet, 4>& BuiltInFaceSets() {
     // yellow, green, cyan, blue, pink, white.
     static constexpr std::array<BuiltInFaceSet, 4> sets = {{
         {"Fancy",
-         {"red round gem", "orange emerald cut", "yellow triangle", "green lozenge",
-          "cyan hexagon", "blue classic jewel", "pink oval", "white pentagon"}},
+         {ZANDREL_MARK("KindNames", "red round gem"),
+          ZANDREL_MARK("KindNames", "orange emerald cut"),
+          ZANDREL_MARK("KindNames", "yellow triangle"), ZANDREL_MARK("KindNames", "green lozenge"),
+          ZANDREL_MARK("KindNames", "cyan hexagon"),
+          ZANDREL_MARK("KindNames", "blue classic jewel"), ZANDREL_MARK("KindNames", "pink oval"),
+          ZANDREL_MARK("KindNames", "white pentagon")}},
+        // Letters and digits read the same in every language.
         {"Letter", {"A", "B", "C", "D", "E", "F", "G", "H"}},
         {"Number", {"1", "2", "3", "4", "5", "6", "7", "8"}},
         {"Shape",
-         {"red circle", "orange square", "yellow triangle", "green diamond", "cyan hexagon",
-          "blue star", "pink cross", "white heart"}},
+         {ZANDREL_MARK("KindNames", "red circle"), ZANDREL_MARK("KindNames", "orange square"),
+          ZANDREL_MARK("KindNames", "yellow triangle"), ZANDREL_MARK("KindNames", "green diamond"),
+          ZANDREL_MARK("KindNames", "cyan hexagon"), ZANDREL_MARK("KindNames", "blue star"),
+          ZANDREL_MARK("KindNames", "pink cross"), ZANDREL_MARK("KindNames", "white heart")}},
     }};
     return sets;
 }

@@ -50,9 +50,11 @@ void Game::CompleteLevel() {
     view_->PlaySnd(Sound::LevelDone, false);
     ClearBoard();
     const auto average = static_cast<std::uint16_t>(state_.Disposed / GaugeMax);
-    view_->ShowLevelReport("Level " + IntToRoman(state_.Level) +
-                           " is completed.\r\rItem disposed: " + std::to_string(state_.Disposed) +
-                           "\rAverage: " + std::to_string(average));
+    view_->ShowLevelReport(
+        ZANDREL_TEXT("Message", "Level %1 is completed.\r\rItem disposed: %2\rAverage: %3")
+            .Arg(IntToRoman(state_.Level))
+            .Arg(state_.Disposed)
+            .Arg(average));
     if (state_.Level != LastLevel) {
         StartLevel();
         view_->LevelStarted();
@@ -66,18 +68,19 @@ void Game::EndGame(GameEnd end) {
     ended_ = end;
     if (end == GameEnd::LastLevelDone) {
         view_->UpdateControls();
-        view_->ShowStatus("Game Over");
+        view_->ShowStatus(ZANDREL_TEXT("StatusLine", "Game Over"));
         view_->Beep();
-        view_->ShowMessage(
-            "Game Over\r\rCongratulation! You just finished the last level of this game.");
+        view_->ShowMessage(ZANDREL_TEXT(
+            "Message", "Game Over\r\rCongratulation! You just finished the last level of this game."));
         view_->ShowHighScores(true);
         return;
     }
     view_->ShowGameOver();
     view_->PlaySnd(Sound::GameOver, false);
     view_->StopMusic();
-    view_->ShowMessage(end == GameEnd::NoMove ? "Game Over\r\rNo more possible move."
-                                              : "Game Over\r\rGame stop by user.");
+    view_->ShowMessage(end == GameEnd::NoMove
+                           ? ZANDREL_TEXT("Message", "Game Over\r\rNo more possible move.")
+                           : ZANDREL_TEXT("Message", "Game Over\r\rGame stop by user."));
     // A game given up or lost on its first level enters no high score.
     view_->ShowHighScores(state_.Level > 1);
     ClearBoard();

@@ -7,6 +7,22 @@
 
 namespace zandrel {
 
+namespace {
+
+// One whole sentence per direction, so a translation can put the words of a
+// direction where its grammar wants them.
+GameText HintText(const std::string& direction) {
+    if (direction == "left")
+        return ZANDREL_TEXT("Message", "Hint\r\rMove item at row %1 column %2 to left.");
+    if (direction == "right")
+        return ZANDREL_TEXT("Message", "Hint\r\rMove item at row %1 column %2 to right.");
+    if (direction == "top")
+        return ZANDREL_TEXT("Message", "Hint\r\rMove item at row %1 column %2 to top.");
+    return ZANDREL_TEXT("Message", "Hint\r\rMove item at row %1 column %2 to bottom.");
+}
+
+} // namespace
+
 void Game::ResetHintMarks() {
     const bool allMarked = std::all_of(possibilities_.begin(), possibilities_.end(),
                                        [](const std::string& e) { return e.starts_with('*'); });
@@ -23,7 +39,7 @@ void Game::ShowHint() {
     // Three hints a level: once they are used up the counter stays at 0 and
     // the player is told so instead of getting a free fourth hint.
     if (state_.HintsLeft == 0) {
-        view_->ShowStatus("No hints left in this level");
+        view_->ShowStatus(ZANDREL_TEXT("StatusLine", "No hints left in this level"));
         return;
     }
     --state_.HintsLeft;
@@ -34,8 +50,7 @@ void Game::ShowHint() {
     } while (possibilities_[i].starts_with('*'));
 
     const Move move = ParseMove(possibilities_[i]);
-    view_->ShowMessage("Hint\r\rMove item at row " + std::to_string(move.Row) + " column " +
-                      std::to_string(move.Column) + " to " + move.Direction + ".");
+    view_->ShowMessage(HintText(move.Direction).Arg(move.Row).Arg(move.Column));
     possibilities_[i].insert(0, 1, '*');
     view_->UpdateControls();
 }

@@ -9,13 +9,16 @@ namespace zandrel {
 
 namespace {
 
-std::string LevelAnnouncement(const GameState& state) {
-    std::string text = "Prepare for Level " + IntToRoman(state.Level) + ".";
+GameText LevelAnnouncement(const GameState& state) {
+    const std::string level = IntToRoman(state.Level);
     if (state.Level >= 12)
-        text += "\r\rWarning: " + std::to_string(state.TrickyCount) + " tricky attacks.";
-    else if (state.Level == 3 || state.Level == 6 || state.Level == 9)
-        text += "\r\rWarning: New item has arrived!";
-    return text;
+        return ZANDREL_TEXT_N("Message", "Prepare for Level %1.\r\rWarning: %n tricky attacks.")
+            .Arg(level)
+            .WithCount(state.TrickyCount);
+    if (state.Level == 3 || state.Level == 6 || state.Level == 9)
+        return ZANDREL_TEXT("Message", "Prepare for Level %1.\r\rWarning: New item has arrived!")
+            .Arg(level);
+    return ZANDREL_TEXT("Message", "Prepare for Level %1.").Arg(level);
 }
 
 } // namespace

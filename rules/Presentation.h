@@ -4,8 +4,9 @@
 // so the order of marks, draws, sounds and pauses is checked exactly and
 // without waiting.
 
+#include "rules/GameText.h"
+
 #include <cstdint>
-#include <string>
 
 namespace zandrel {
 
@@ -46,12 +47,12 @@ public:
 
     // Controls and status line.
     virtual void UpdateControls() = 0;
-    virtual void ShowStatus(const std::string& text) = 0;
+    virtual void ShowStatus(const GameText& text) = 0;
     virtual void ShowGrade(std::uint8_t n) = 0;
     virtual void ShowGauge(std::uint8_t progress) = 0;
 
     // A plain notice: application title, OK, no icon; returns when dismissed.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessage(const GameText& text) = 0;
 
     // Sounds and media, each as far as the player's options allow.
     virtual void PlaySnd(Sound sound, bool wait) = 0;
@@ -69,7 +70,7 @@ public:
     // game that ended on no move or given up shows "GAME OVER" there; at the
     // end of a game the high scores are shown, after asking for a name when
     // the game may enter them.
-    virtual void ShowLevelReport(const std::string& report) = 0;
+    virtual void ShowLevelReport(const GameText& report) = 0;
     virtual void LevelStarted() = 0;
     virtual void ShowGameOver() = 0;
     virtual void ShowHighScores(bool offerEntry) = 0;

@@ -34,7 +34,7 @@ void Game::TrickyChange() {
     view_->PlaySnd(Sound::TrickyChange, false);
     do {
         for (int pick = 0; pick < state_.TrickyCount; ++pick) {
-            view_->ShowStatus("Tricky Change");
+            view_->ShowStatus(ZANDREL_TEXT("StatusLine", "Tricky Change"));
             view_->ProcessMessages();
             const int row = static_cast<int>(random_.RandomBelow(8)) + 1;
             const int column = static_cast<int>(random_.RandomBelow(8)) + 1;
@@ -64,13 +64,13 @@ void Game::TrickyChange() {
         view_->ProcessMessages();
         view_->Pause(PauseLength::Half);
     } while (FindMoves(true) == 0);
-    view_->ShowStatus("Gotcha!");
+    view_->ShowStatus(ZANDREL_TEXT("StatusLine", "Gotcha!"));
 }
 
 void Game::TrickySwap() {
     std::string doneSwaps;
     for (int swap = 0; swap < state_.TrickyCount; ++swap) {
-        view_->ShowStatus("Tricky Swap");
+        view_->ShowStatus(ZANDREL_TEXT("StatusLine", "Tricky Swap"));
         view_->PlaySnd(Sound::TrickySwap, false);
         TPoint p1;
         TPoint p2;
@@ -126,7 +126,7 @@ void Game::TrickySwap() {
         Show(p2.Y, p2.X, cell2);
     }
     FindMoves(true);
-    view_->ShowStatus("Ha ha ha!");
+    view_->ShowStatus(ZANDREL_TEXT("StatusLine", "Ha ha ha!"));
 }
 
 } // namespace zandrel

@@ -6,7 +6,7 @@
 namespace zandrel {
 
 void Game::Undo() {
-    view_->ShowStatus("Undo");
+    view_->ShowStatus(ZANDREL_TEXT("StatusLine", "Undo"));
     state_ = undoState_;
     random_.Reseed(state_.Seed);
     if (gaugeProgress_ > 0)

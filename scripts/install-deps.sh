@@ -16,6 +16,7 @@ game_packages=(
     qt6-base-dev qt6-base-dev-tools
     libsdl2-dev libmpg123-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
     timgm6mb-soundfont fonts-dejavu-core
+    qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
 # the executables to give it with file; lintian checks the package as a

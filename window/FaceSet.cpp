@@ -1,5 +1,6 @@
 #include "window/FaceSet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -31,15 +32,19 @@ namespace {
 
 QPixmap ReadFacePicture(const QString& path) {
     if (!QFileInfo(path).isFile())
-        throw std::runtime_error(("\"" + path + "\" doesn't exist.").toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("FaceSet", "\"%1\" doesn't exist.").arg(path).toStdString());
     QImageReader reader(path, "bmp");
     // Qt's own BMP reader: asking every image plugin whether it reads BMP
     // would load them all, for memory and start-up time spent on nothing.
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull() || image.width() < 1 || image.height() < 1)
+        //: %2 is the picture reader's own reason.
         throw std::runtime_error(
-            ("\"" + path + "\" is not a valid bitmap: " + reader.errorString()).toStdString());
+            QCoreApplication::translate("FaceSet", "\"%1\" is not a valid bitmap: %2")
+                .arg(path, reader.errorString())
+                .toStdString());
     return KeyedPicture(image);
 }
 

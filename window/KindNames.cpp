@@ -2,6 +2,9 @@
 
 #include "resfolder/ResourceFolder.h"
 
+#include <QCoreApplication>
+
+#include <string>
 #include <vector>
 
 namespace zandrel {
@@ -19,9 +22,10 @@ const std::vector<NamedSet>& BuiltInSets() {
         std::vector<NamedSet> made;
         for (const resfolder::BuiltInFaceSet& set : resfolder::BuiltInFaceSets()) {
             NamedSet named{QString::fromUtf8(set.Name.data(), set.Name.size()), {}};
-            for (std::size_t kind = 0; kind < named.kinds.size(); ++kind)
-                named.kinds[kind] =
-                    QString::fromUtf8(set.KindNames[kind].data(), set.KindNames[kind].size());
+            for (std::size_t kind = 0; kind < named.kinds.size(); ++kind) {
+                const std::string english(set.KindNames[kind]);
+                named.kinds[kind] = QCoreApplication::translate("KindNames", english.c_str());
+            }
             made.push_back(std::move(named));
         }
         return made;
@@ -29,8 +33,16 @@ const std::vector<NamedSet>& BuiltInSets() {
     return sets;
 }
 
-const KindNameTable UnknownSet = {"item 1", "item 2", "item 3", "item 4",
-                                  "item 5", "item 6", "item 7", "item 8"};
+const KindNameTable& UnknownSet() {
+    static const KindNameTable kinds = [] {
+        KindNameTable made;
+        for (std::size_t kind = 0; kind < made.size(); ++kind)
+            //: The spoken name of an item kind in a face set the game does not know.
+            made[kind] = QCoreApplication::translate("KindNames", "item %1").arg(kind + 1);
+        return made;
+    }();
+    return kinds;
+}
 
 } // namespace
 
@@ -38,7 +50,7 @@ const KindNameTable& KindNamesOf(const QString& faceName) {
     for (const NamedSet& set : BuiltInSets())
         if (faceName.compare(set.faceName, Qt::CaseInsensitive) == 0)
             return set.kinds;
-    return UnknownSet;
+    return UnknownSet();
 }
 
 } // namespace zandrel

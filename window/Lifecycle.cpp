@@ -22,12 +22,16 @@ namespace zandrel {
 
 namespace {
 
-const QString ZdlFilter = QStringLiteral("Zandrel files (*.zdl)");
 const QString ZdlExtension = QStringLiteral("zdl");
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
+
+QString TFormMain::ZdlFilter() {
+    //: File type filter of the Load and Save dialogs; keep "(*.zdl)".
+    return tr("Zandrel files (*.zdl)");
+}
 
 void TFormMain::GameItem11Click(CellImage* cell) { game_.GameItemClick(cell->Row(), cell->Column()); }
 
@@ -41,7 +45,7 @@ void TFormMain::CellDragReleased(CellImage* from, QPoint point) {
 void TFormMain::ActStartExecute() {
     game_.RunCommand([this] {
         if (PnlScreen_->isEnabled() &&
-            platform::AskYesNo("Are you sure to start new game?", "Confirm",
+            platform::AskYesNo(tr("Are you sure to start new game?"), tr("Confirm"),
                                platform::Icon::Information, platform::Button::No) !=
                 platform::Button::Yes)
             return;
@@ -50,8 +54,8 @@ void TFormMain::ActStartExecute() {
     });
 }
 
-void TFormMain::ShowLevelReport(const std::string& report) {
-    ShowStatus("Congratulation");
+void TFormMain::ShowLevelReport(const GameText& report) {
+    ShowStatus(ZANDREL_TEXT("StatusLine", "Congratulation"));
     // "Congratulation" stays while the report is read.
     Timer1.stop();
     ShowMessage(report);
@@ -60,12 +64,12 @@ void TFormMain::ShowLevelReport(const std::string& report) {
 void TFormMain::LevelStarted() { boardCursor_->TakeFocus(); }
 
 void TFormMain::ShowGameOver() {
-    ShowReadout(txtStatus_, StatusTitle, QStringLiteral("GAME OVER"), Announce::Always);
+    ShowReadout(txtStatus_, tr(StatusTitle), tr("GAME OVER"), Announce::Always);
 }
 
 void TFormMain::ActSuicideExecute() {
     game_.RunCommand([this] {
-        if (platform::AskYesNo("Are you sure to suicide and stop the game?", "Suicide",
+        if (platform::AskYesNo(tr("Are you sure to suicide and stop the game?"), tr("Suicide"),
                                platform::Icon::Question,
                                platform::Button::No) == platform::Button::Yes)
             game_.GiveUp();
@@ -82,8 +86,8 @@ void TFormMain::ActHintExecute() {
 
 void TFormMain::ActLoadExecute() {
     game_.RunCommand([this] {
-        const auto path =
-            platform::AskOpenFileName(this, {"Load Game", ZdlFilter, ZdlExtension, LoadFileName});
+        const auto path = platform::AskOpenFileName(
+            this, {tr("Load Game"), ZdlFilter(), ZdlExtension, LoadFileName});
         if (path)
             LoadChosenFile(*path);
     });
@@ -100,7 +104,7 @@ void TFormMain::LoadChosenFile(const QString& path) {
 
 void TFormMain::ActLoadAccept(const QString& path) {
     if (PnlScreen_->isEnabled() &&
-        platform::AskYesNo("Are you sure to load game from \"" + path + "\"?", "Confirm",
+        platform::AskYesNo(tr("Are you sure to load game from \"%1\"?").arg(path), tr("Confirm"),
                            platform::Icon::Information,
                            platform::Button::No) != platform::Button::Yes)
         return;
@@ -109,13 +113,13 @@ void TFormMain::ActLoadAccept(const QString& path) {
     const std::string file = LocalPath(path);
     const std::optional<GameState> record = SavedGameFromBytes(ReadFilePrefix(file, GameStateSize));
     if (!record)
-        throw FileError("\"" + file + "\" is not a saved game.");
+        throw FileError(tr("\"%1\" is not a saved game.").arg(path).toStdString());
     game_.Load(*record);
     if (IsOptionOn(Option::Background))
         ShowBackground();
     if (IsOptionOn(Option::Sound))
         PlaySnd(Sound::NewGame, true);
-    ShowStatus("Game Loaded");
+    ShowStatus(ZANDREL_TEXT("StatusLine", "Game Loaded"));
     boardCursor_->TakeFocus();
     if (IsOptionOn(Option::Music))
         PlayMusic();
@@ -125,7 +129,7 @@ void TFormMain::ActLoadAccept(const QString& path) {
 void TFormMain::ActSaveAsExecute() {
     game_.RunCommand([this] {
         const auto path = platform::AskSaveFileName(
-            this, {"Save Game As", ZdlFilter, ZdlExtension, SaveFileName});
+            this, {tr("Save Game As"), ZdlFilter(), ZdlExtension, SaveFileName});
         if (!path)
             return;
         SaveFileName = *path;
@@ -136,14 +140,14 @@ void TFormMain::ActSaveAsExecute() {
 void TFormMain::ActSaveAsAccept(const QString& path) {
     const SavedGameBytes bytes = BytesOfSavedGame(game_.RecordForSave());
     WriteFileAtomically(LocalPath(path), bytes.data(), bytes.size());
-    ShowStatus("Game Saved");
+    ShowStatus(ZANDREL_TEXT("StatusLine", "Game Saved"));
     LoadFileName = path;
 }
 
 bool TFormMain::FormCloseQuery() {
     if (!game_.Playing())
         return true;
-    return platform::AskYesNo("Are you sure to quit?", "Confirm", platform::Icon::Information,
+    return platform::AskYesNo(tr("Are you sure to quit?"), tr("Confirm"), platform::Icon::Information,
                               platform::Button::Yes) == platform::Button::Yes;
 }
 

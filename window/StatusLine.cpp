@@ -3,8 +3,10 @@
 
 #include "rules/Roman.h"
 #include "window/Readout.h"
+#include "window/Translated.h"
 #include "window/UFormMain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -15,17 +17,19 @@ namespace zandrel {
 
 namespace {
 
+// Grade 1 and 2 tell why a swap was refused; 3 and up praise a cascade,
+// one step higher for every further run it made.
 const char* const GradeMessages[] = {
     "",
-    "Items must be adjacent",
-    "No row created",
-    "GOOD",
-    "NICE",
-    "GREAT",
-    "WONDERFUL",
-    "EXCELLENT",
-    "AMAZING",
-    "SPECTACULAR",
+    QT_TRANSLATE_NOOP("StatusLine", "Items must be adjacent"),
+    QT_TRANSLATE_NOOP("StatusLine", "No row created"),
+    QT_TRANSLATE_NOOP("StatusLine", "GOOD"),
+    QT_TRANSLATE_NOOP("StatusLine", "NICE"),
+    QT_TRANSLATE_NOOP("StatusLine", "GREAT"),
+    QT_TRANSLATE_NOOP("StatusLine", "WONDERFUL"),
+    QT_TRANSLATE_NOOP("StatusLine", "EXCELLENT"),
+    QT_TRANSLATE_NOOP("StatusLine", "AMAZING"),
+    QT_TRANSLATE_NOOP("StatusLine", "SPECTACULAR"),
 };
 
 void SetPointSize(QLabel* label, int points) {
@@ -48,31 +52,46 @@ void TFormMain::UpdateControls() {
         return;
     SetPointSize(txtStatus_, 8);
     if (PnlScreen_->isEnabled()) {
-        ShowReadout(txtLevel_, LevelTitle, QString::fromStdString(IntToRoman(game_.State().Level)));
-        ShowReadout(txtScore_, ScoreTitle, QLocale::system().toString(game_.State().Score));
-        QString status = QStringLiteral("Posibility: %1 - Hint: %2 - Item: %3")
-                             .arg(game_.Possibilities().size())
-                             .arg(game_.State().HintsLeft)
-                             .arg(game_.State().ItemKinds);
-        if (game_.State().TrickyCount > 0)
-            status = QStringLiteral("%1 - Tricky: %2").arg(status).arg(game_.State().TrickyCount);
-        ShowReadout(txtStatus_, StatusTitle, status);
+        ShowReadout(txtLevel_, tr(LevelTitle),
+                    QString::fromStdString(IntToRoman(game_.State().Level)));
+        ShowReadout(txtScore_, tr(ScoreTitle), QLocale::system().toString(game_.State().Score));
+        const GameState& state = game_.State();
+        const QString moves = QString::number(game_.Possibilities().size());
+        //: The status line while playing: moves possible now, hints left in
+        //: this level, kinds of item on the board.
+        const QString status =
+            state.TrickyCount > 0
+                ? QCoreApplication::translate(
+                      "StatusLine", "Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4")
+                      .arg(moves)
+                      .arg(state.HintsLeft)
+                      .arg(state.ItemKinds)
+                      .arg(state.TrickyCount)
+                //: The status line while playing: moves possible now, hints left in
+                //: this level, kinds of item on the board.
+                : QCoreApplication::translate("StatusLine", "Posibility: %1 - Hint: %2 - Item: %3")
+                      .arg(moves)
+                      .arg(state.HintsLeft)
+                      .arg(state.ItemKinds);
+        ShowReadout(txtStatus_, tr(StatusTitle), status);
     } else {
-        ShowReadout(txtStatus_, StatusTitle, QStringLiteral("Press F2 to start"));
+        ShowReadout(txtStatus_, tr(StatusTitle),
+                    QCoreApplication::translate("StatusLine", "Press F2 to start"));
     }
 }
 
-void TFormMain::ShowStatus(const std::string& text) {
+void TFormMain::ShowStatus(const GameText& text) {
     Timer1.stop();
     SetPointSize(txtStatus_, 10);
-    ShowReadout(txtStatus_, StatusTitle, QString::fromStdString(text), Announce::Always);
+    ShowReadout(txtStatus_, tr(StatusTitle), Translated(text), Announce::Always);
     Timer1.start();
 }
 
 void TFormMain::ShowGrade(std::uint8_t n) {
     Timer1.stop();
     SetPointSize(txtStatus_, 10);
-    ShowReadout(txtStatus_, StatusTitle, QString::fromLatin1(GradeMessages[n > 9 ? 9 : n]),
+    ShowReadout(txtStatus_, tr(StatusTitle),
+                QCoreApplication::translate("StatusLine", GradeMessages[n > 9 ? 9 : n]),
                 Announce::Always);
     txtStatus_->repaint();
     Timer1.start();

@@ -171,11 +171,11 @@ void TFormMain::BuildCaption() {
         return button;
     };
     QToolButton* minimize = captionButton(QStringLiteral("BtnMinimize"), MinimizeGlyph(),
-                                          QStringLiteral("Minimize"), 447);
+                                          tr("Minimize"), 447);
     minimize->setAccessibleName(minimize->toolTip());
     connect(minimize, &QToolButton::clicked, this, [this] { showMinimized(); });
     QToolButton* close =
-        captionButton(QStringLiteral("BtnClose"), CloseGlyph(), QStringLiteral("Close"), 463);
+        captionButton(QStringLiteral("BtnClose"), CloseGlyph(), tr("Close"), 463);
     close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, [this] { this->close(); });
 }
@@ -194,7 +194,8 @@ void TFormMain::BuildStatusAndBoard() {
     PnlScreen_ = LoweredPanel(this, {10, 99, 336, 336}, QStringLiteral("PnlScreen"));
     Paint(PnlScreen_, QPalette::Window, colours::AppWorkSpace());
     PnlScreen_->setEnabled(false);
-    PnlScreen_->setAccessibleName(QStringLiteral("Board"));
+    //: What the screen reader calls the board of 8 by 8 cells.
+    PnlScreen_->setAccessibleName(tr("Board"));
 
     ImgGame_ = new QLabel(PnlScreen_);
     ImgGame_->setObjectName(QStringLiteral("ImgGame"));
@@ -238,12 +239,14 @@ void TFormMain::BuildDisplays() {
         Paint(label, QPalette::WindowText, colours::HighlightText());
         return label;
     };
-    txtLevel_ = value(display(QStringLiteral("PnlLevel"), QStringLiteral("Level"), 68),
+    txtLevel_ = value(display(QStringLiteral("PnlLevel"), tr(LevelTitle), 68),
                       QStringLiteral("txtLevel"));
-    txtScore_ = value(display(QStringLiteral("PnlScore"), QStringLiteral("Score"), 124),
+    txtScore_ = value(display(QStringLiteral("PnlScore"), tr(ScoreTitle), 124),
                       QStringLiteral("txtScore"));
 
-    QFrame* progress = display(QStringLiteral("PnlProgress"), QStringLiteral("Progress"), 180);
+    //: Heading of the gauge that fills as the level's swaps are made.
+    const QString progressTitle = tr("Progress");
+    QFrame* progress = display(QStringLiteral("PnlProgress"), progressTitle, 180);
     Paint(progress, QPalette::Window, colours::Highlight());
     PnlProgressTitle_ = progress->findChild<ClickableLabel*>(QStringLiteral("PnlProgressTitle"));
     Paint(PnlProgressTitle_, QPalette::Window, colours::BtnFace());
@@ -257,11 +260,13 @@ void TFormMain::BuildDisplays() {
     Gauge1_->setGeometry(4, 28, 123, 13);
     Gauge1_->setRange(0, GaugeMax);
     Gauge1_->setValue(0);
-    Gauge1_->setAccessibleName(QStringLiteral("Progress"));
+    Gauge1_->setAccessibleName(progressTitle);
 
-    PnlGame_ = display(QStringLiteral("PnlGame"), QStringLiteral("Game"), 236);
+    //: Heading of the panel with the game's command buttons.
+    PnlGame_ = display(QStringLiteral("PnlGame"), tr("Game"), 236);
     PnlGame_->resize(133, 77);
-    PnlOptions_ = display(QStringLiteral("PnlOptions"), QStringLiteral("Options"), 322);
+    //: Heading of the panel with the option check boxes.
+    PnlOptions_ = display(QStringLiteral("PnlOptions"), tr("Options"), 322);
     PnlOptions_->resize(133, 113);
 }
 
@@ -282,20 +287,36 @@ QAction* TFormMain::MakeAction(const QString& caption, const QString& hint,
 }
 
 void TFormMain::BuildActions() {
-    ActStart = MakeAction("S&tart", "Start", Qt::Key_F2, 3, false);
-    ActSuicide = MakeAction("Suicide", "Suicide", Qt::Key_F3, 10, true);
-    ActLoad = MakeAction("L&oad...", "Load", QKeySequence(Qt::CTRL | Qt::Key_L), 0, false);
-    ActSaveAs = MakeAction("&Save...", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), 1, false);
-    ActHint = MakeAction("&Hint", "Hint", QKeySequence(Qt::CTRL | Qt::Key_F1), 4, false);
-    ActSound = MakeAction("&Sound", {}, {}, -1, false);
-    ActFastMovement = MakeAction("F&ast Movement", {}, {}, -1, false);
-    ActHighScores = MakeAction("High Scores", "High Scores", Qt::Key_F4, 6, false);
-    ActExit = MakeAction("E&xit", "Exit|Quits the application", {}, 7, false);
-    ActAbout = MakeAction("&About", "About", {}, 9, false);
-    ActUndo = MakeAction("&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), 11, true);
-    ActFace = MakeAction("Face", "Face", {}, 12, true);
-    ActBackground = MakeAction("&Background", {}, {}, -1, true);
-    ActMusic = MakeAction("&Music", {}, {}, -1, true);
+    // Each command has a caption ("&" marks its access key) and a tooltip
+    // for its tool-bar button.
+    //: Command: start a new game.
+    ActStart = MakeAction(tr("S&tart"), tr("Start", "tooltip"), Qt::Key_F2, 3, false);
+    //: Command: give up the running game.
+    ActSuicide = MakeAction(tr("Suicide"), tr("Suicide", "tooltip"), Qt::Key_F3, 10, true);
+    ActLoad = MakeAction(tr("L&oad..."), tr("Load", "tooltip"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                         0, false);
+    ActSaveAs = MakeAction(tr("&Save..."), tr("Save", "tooltip"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S), 1, false);
+    ActHint = MakeAction(tr("&Hint"), tr("Hint", "tooltip"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+                         4, false);
+    //: Option check box: sound effects on or off.
+    ActSound = MakeAction(tr("&Sound"), {}, {}, -1, false);
+    //: Option check box: animations at double speed.
+    ActFastMovement = MakeAction(tr("F&ast Movement"), {}, {}, -1, false);
+    ActHighScores = MakeAction(tr("High Scores"), tr("High Scores", "tooltip"), Qt::Key_F4, 6, false);
+    //: Tooltip before the "|"; a longer hint after it. Keep the "|".
+    const QString exitHint = tr("Exit|Quits the application", "tooltip");
+    ActExit = MakeAction(tr("E&xit"), exitHint, {}, 7, false);
+    ActAbout = MakeAction(tr("&About"), tr("About", "tooltip"), {}, 9, false);
+    //: Command: take back the last swap.
+    ActUndo = MakeAction(tr("&Undo"), tr("Undo", "tooltip"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                         11, true);
+    //: Command: choose the face, i.e. the set of item pictures (a theme), not a person's face.
+    ActFace = MakeAction(tr("Face"), tr("Face", "tooltip"), {}, 12, true);
+    //: Option check box: background picture behind the board on or off.
+    ActBackground = MakeAction(tr("&Background"), {}, {}, -1, true);
+    //: Option check box: music on or off.
+    ActMusic = MakeAction(tr("&Music"), {}, {}, -1, true);
     for (QAction* option : {ActSound, ActFastMovement, ActBackground, ActMusic})
         option->setCheckable(true);
     ActSound->setChecked(true);

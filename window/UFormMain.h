@@ -76,10 +76,10 @@ public:
     void SetBoardEnabled(bool enabled) override;
     void ClearBoardView() override;
     void UpdateControls() override;
-    void ShowStatus(const std::string& text) override;
+    void ShowStatus(const GameText& text) override;
     void ShowGrade(std::uint8_t n) override;
     void ShowGauge(std::uint8_t progress) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const GameText& text) override;
     void PlaySnd(Sound sound, bool wait) override;
     void Beep() override;
     void ShowBackground() override;
@@ -87,7 +87,7 @@ public:
     void StopMusic() override;
     void Pause(PauseLength length) override;
     void ProcessMessages() override;
-    void ShowLevelReport(const std::string& report) override;
+    void ShowLevelReport(const GameText& report) override;
     void LevelStarted() override;
     void ShowGameOver() override;
     void ShowHighScores(bool offerEntry) override;
@@ -178,6 +178,7 @@ private:
     void BuildDisplays();
     void BuildActions();
     void BuildToolBarAndOptions();
+    static QString ZdlFilter();
     QAction* MakeAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
                         int image, bool enabled);
     bool FormCloseQuery();
@@ -194,9 +195,10 @@ private:
     void RestSilentAudio();
 
     // The titles the status line and the displays are read with.
-    static constexpr const char* StatusTitle = "Status";
-    static constexpr const char* LevelTitle = "Level";
-    static constexpr const char* ScoreTitle = "Score";
+    //: What the screen reader calls the status line.
+    static constexpr const char* StatusTitle = QT_TR_NOOP("Status");
+    static constexpr const char* LevelTitle = QT_TR_NOOP("Level");
+    static constexpr const char* ScoreTitle = QT_TR_NOOP("Score");
 
     GameFiles files_;
     // The audio device outlives the effects and the music player.

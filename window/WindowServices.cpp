@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "window/Translated.h"
 #include "window/UFormMain.h"
 #include "platform/WindowSnap.h"
 
@@ -11,8 +12,8 @@
 
 namespace zandrel {
 
-void TFormMain::ShowMessage(const std::string& text) {
-    platform::ShowMessage(QString::fromStdString(text));
+void TFormMain::ShowMessage(const GameText& text) {
+    platform::ShowMessage(Translated(text));
 }
 
 bool TFormMain::IsOptionOn(Option option) const {

@@ -10,6 +10,7 @@ mkdir -p "$work/app" "$work/config"
 if [ -n "$game_bin" ]; then
     cp "$game_bin/Zandrel" "$work/app/"
     cp -r "$game_bin/ZandrelRes" "$work/app/"
+    [ ! -d "$game_bin/translations" ] || cp -r "$game_bin/translations" "$work/app/"
 fi
 
 exec 3>"$work/display"

@@ -50,7 +50,8 @@ done < <(ldd "$root/usr/games/zandrel" | awk '$2 == "=>" { print $1, $3 }')
 mapfile -t linked < <(dpkg-query -S "${patterns[@]}" | cut -d: -f1 | sort -u)
 depends=$(field Depends)
 # Computed from the executable's libraries, plus what the game loads itself.
-for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont; do
+for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont \
+    qt6-translations-l10n fonts-noto-cjk; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 for file in usr/games/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
@@ -67,6 +68,16 @@ for size in 16 24 32 48 64 128 256; do
         fail "the package has no ${size} px icon"
 done
 [ -x "$root/usr/games/zandrel" ] || fail "/usr/games/zandrel is not executable"
+# Every language's catalogue beside the resource folder, found from the
+# installed command: its --help line speaks the session's language.
+for language in de fr es it pt_BR nl pl cs ru uk ja zh_CN; do
+    [ -s "$root/usr/share/zandrel/translations/zandrel_$language.qm" ] ||
+        fail "the package has no $language translation"
+done
+english=$(LANG=C.UTF-8 "$root/usr/games/zandrel" --help)
+german=$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$root/usr/games/zandrel" --help)
+[ -n "$german" ] && [ "$german" != "$english" ] ||
+    fail "the installed game answers --help in English under LANG=de_DE.UTF-8: $german"
 # The menu entry starts the installed command with the installed icon, and
 # opens saved games.
 entry=$root/usr/share/applications/$app_id.desktop

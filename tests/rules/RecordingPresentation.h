@@ -29,10 +29,10 @@ public:
     void SetBoardEnabled(bool enabled) override { Record(enabled ? "board on" : "board off"); }
     void ClearBoardView() override { Record("clear"); }
     void UpdateControls() override { Record("controls"); }
-    void ShowStatus(const std::string& text) override { Record("status " + text); }
+    void ShowStatus(const GameText& text) override { Record("status " + EnglishText(text)); }
     void ShowGrade(std::uint8_t n) override { Record("grade " + std::to_string(n)); }
     void ShowGauge(std::uint8_t progress) override { Record("gauge " + std::to_string(progress)); }
-    void ShowMessage(const std::string& text) override { Record("message " + text); }
+    void ShowMessage(const GameText& text) override { Record("message " + EnglishText(text)); }
     void PlaySnd(Sound sound, bool wait) override {
         if (SoundOn)
             Record("sound " + std::to_string(static_cast<int>(sound)) + (wait ? " wait" : ""));
@@ -57,8 +57,8 @@ public:
         if (LogProcessMessages)
             Record("process");
     }
-    void ShowLevelReport(const std::string& report) override {
-        Record("report " + report);
+    void ShowLevelReport(const GameText& report) override {
+        Record("report " + EnglishText(report));
         if (OnLevelReport)
             OnLevelReport();
     }

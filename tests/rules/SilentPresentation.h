@@ -13,10 +13,10 @@ public:
     void SetBoardEnabled(bool) override {}
     void ClearBoardView() override {}
     void UpdateControls() override {}
-    void ShowStatus(const std::string&) override {}
+    void ShowStatus(const GameText&) override {}
     void ShowGrade(std::uint8_t) override {}
     void ShowGauge(std::uint8_t) override {}
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const GameText&) override {}
     void PlaySnd(Sound, bool) override {}
     void Beep() override {}
     void ShowBackground() override {}
@@ -24,7 +24,7 @@ public:
     void StopMusic() override {}
     void Pause(PauseLength) override {}
     void ProcessMessages() override {}
-    void ShowLevelReport(const std::string&) override {}
+    void ShowLevelReport(const GameText&) override {}
     void LevelStarted() override {}
     void ShowGameOver() override {}
     void ShowHighScores(bool) override {}

@@ -29,8 +29,8 @@ public:
     std::vector<Sound> Sounds;
     QStringList Messages;
     void PlaySnd(Sound sound, bool) override { Sounds.push_back(sound); }
-    void ShowStatus(const std::string& text) override {
-        Messages << QString::fromStdString(text);
+    void ShowStatus(const GameText& text) override {
+        Messages << QString::fromStdString(EnglishText(text));
         CountingForm::ShowStatus(text);
     }
     void ShowGrade(std::uint8_t n) override {

@@ -44,7 +44,7 @@ TEST_F(StatusLineTest, TimedMessagesHoldTheLineForOneInterval) {
     Game& game = form_->LiveGame();
     ChangeRecord(game, [](GameState& record) { record.Level = 2; });
     form_->Timer1.setInterval(60);
-    form_->ShowStatus("Undo");
+    form_->ShowStatus(ZANDREL_TEXT("StatusLine", "Undo"));
     EXPECT_EQ(form_->StatusLine()->text(), "Undo");
     EXPECT_EQ(form_->StatusLine()->font().pointSize(), 10);
     // A change of level while the message shows is not displayed yet.

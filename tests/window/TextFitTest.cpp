@@ -1,10 +1,12 @@
 // Every fixed box of the main window and the three dialogs shows its longest
-// text whole, in the font the game resolves on this machine.
+// text whole, in every language the game ships and in the fonts the game
+// resolves on this machine, with no glyph missing.
 
 #include "dialogs/UDlgFace.h"
 #include "dialogs/UDlgHighScores.h"
 #include "dialogs/UDlgNewHighScore.h"
 #include "platform/DateTime.h"
+#include "platform/SessionLanguage.h"
 #include "rules/Roman.h"
 #include "tests/dialogs/ScopedLocale.h"
 #include "tests/window/FormFixture.h"
@@ -12,11 +14,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 
 #include <iostream>
 
@@ -93,8 +99,32 @@ QString Shortfall(QWidget& control) {
     return ButtonShortfall(*qobject_cast<QAbstractButton*>(&control));
 }
 
-// One fixed box and the longest text it shows; a point size where the game
-// sets one for that text (the status line's timed messages).
+// Glyphs the fonts on this machine lack for the text, drawn as boxes; and
+// the families that drew it.
+struct Drawn {
+    int Missing = 0;
+    QStringList Families;
+};
+
+Drawn DrawnWith(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    Drawn drawn;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        drawn.Families << run.rawFont().familyName();
+        for (const quint32 glyph : run.glyphIndexes())
+            drawn.Missing += glyph == 0 ? 1 : 0;
+    }
+    drawn.Families.removeDuplicates();
+    return drawn;
+}
+
+// One fixed box and the longest text it shows (its own text when none is
+// given); a point size where the game sets one for that text (the status
+// line's timed messages).
 struct Box {
     const char* Window;
     const char* Control;
@@ -102,106 +132,153 @@ struct Box {
     int PointSize = 0;
 };
 
-using TextFitTest = FormTest;
+QString Status(const char* source) { return QCoreApplication::translate("StatusLine", source); }
 
-TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWhole) {
-    // Dates and numbers as an American player sees them.
-    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QFontInfo resolved(form_->font());
-    std::cout << "main window font: " << resolved.family().toStdString() << " "
-              << resolved.pixelSize() << " px\n";
-
-    const QString name16 = "WWWWWWWWWWWWWWWW";
-    const QString score = "2,147,483,647";
-    const QString numeral = WidestNumeral(form_->LevelDisplay()->font());
-    const QString dialogNumeral = WidestNumeral(form_->font());
-    const std::vector<Box> boxes = {
-        {"main", "Label1", "Zandrel 2.0"},
-        {"main", "Label3", ""},
-        {"main", "Label2", ""},
-        {"main", "PnlLevelTitle", "Level"},
-        {"main", "PnlScoreTitle", "Score"},
-        {"main", "PnlProgressTitle", "Progress"},
-        {"main", "PnlGameTitle", "Game"},
-        {"main", "PnlOptionsTitle", "Options"},
-        {"main", "txtLevel", numeral},
-        {"main", "txtScore", score},
-        {"main", "txtStatus", "Posibility: 888 - Hint: 3 - Item: 8 - Tricky: 32", 8},
-        {"main", "txtStatus", "Press F2 to start", 8},
-        {"main", "txtStatus", "No hints left in this level", 10},
-        {"main", "txtStatus", "Items must be adjacent", 10},
-        {"main", "txtStatus", "SPECTACULAR", 10},
-        {"main", "txtStatus", "Congratulation", 10},
-        {"main", "txtStatus", "Tricky Change", 10},
-        {"main", "cbFastMovement", ""},
-        {"main", "cbBackground", ""},
-        {"main", "cbSound", ""},
-        {"main", "CheckBox1", ""},
-        {"High Scores", "lblName", "Name"},
-        {"High Scores", "lblLevel", "Level"},
-        {"High Scores", "lblScore", "Score"},
-        {"High Scores", "lblStamp", "Date/Time"},
-        {"High Scores", "txtRank10", "10."},
-        {"High Scores", "txtName10", name16},
-        {"High Scores", "txtLevel10", dialogNumeral},
-        {"High Scores", "txtScore10", score},
-        {"High Scores", "txtStamp10",
-         HighScoreStampText(
-             platform::DateTimeToDays(QDateTime(QDate(2026, 12, 28), QTime(22, 58))))},
-        {"High Scores", "OKBtn", ""},
-        {"New High Score", "Label1",
-         "Congratulation!\n\nYou make a new high score in position #10."},
-        {"New High Score", "Label2", "Please enter your &name:"},
-        {"New High Score", "BtnOK", ""},
-        {"New High Score", "BtnCancel", ""},
-        {"Face", "Label1", "Face na&me:"},
-        {"Face", "BtnAdd", ""},
-        {"Face", "BtnEdit", ""},
-        {"Face", "BtnRemove", ""},
-        {"Face", "BtnSelect", ""},
-        {"Face", "OKBtn", ""},
+// Every text the status line shows, in the session's language, with the
+// widest numbers it can hold.
+std::vector<Box> StatusBoxes() {
+    std::vector<Box> boxes = {
+        {"main", "txtStatus",
+         Status("Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4").arg(888).arg(3).arg(8).arg(32),
+         8},
+        {"main", "txtStatus", Status("Posibility: %1 - Hint: %2 - Item: %3").arg(888).arg(3).arg(8),
+         8},
+        {"main", "txtStatus", Status("Press F2 to start"), 8},
+        {"main", "txtStatus", QCoreApplication::translate("zandrel::TFormMain", "GAME OVER"), 10},
     };
+    for (const char* timed :
+         {"Undo", "Game Over", "Game Loaded", "Game Saved", "Congratulation",
+          "No hints left in this level", "Items must be adjacent", "No row created", "Tricky Change",
+          "Tricky Swap", "Gotcha!", "Ha ha ha!", "GOOD", "NICE", "GREAT", "WONDERFUL", "EXCELLENT",
+          "AMAZING", "SPECTACULAR"})
+        boxes.push_back({"main", "txtStatus", Status(timed), 10});
+    return boxes;
+}
 
-    const auto check = [&](const char* window, QWidget& shown) {
-        for (const Box& box : boxes) {
-            if (QString(box.Window) != window)
-                continue;
-            QWidget* control = shown.findChild<QWidget*>(box.Control);
-            ASSERT_NE(control, nullptr) << window << " " << box.Control;
-            if (box.PointSize > 0) {
-                QFont font = control->font();
-                font.setPointSize(box.PointSize);
-                control->setFont(font);
-            }
-            if (!box.Text.isEmpty()) {
-                if (auto* label = qobject_cast<QLabel*>(control))
-                    label->setText(box.Text);
-            }
-            const QString text = qobject_cast<QLabel*>(control)
-                                     ? qobject_cast<QLabel*>(control)->text()
-                                     : qobject_cast<QAbstractButton*>(control)->text();
-            EXPECT_EQ(Shortfall(*control).toStdString(), "")
-                << window << " " << box.Control << " \"" << text.toStdString() << "\"";
+// The designed English, and every language the game ships.
+const char* const Languages[] = {"en", "de", "fr", "es", "it", "pt_BR", "nl",
+                                 "pl", "cs", "ru", "uk", "ja", "zh_CN"};
+
+class TextFitTest : public FormTest {
+protected:
+    // Each language gets a window of its own, made once its catalogue is in.
+    std::unique_ptr<CountingForm> FormIn() {
+        auto form = MakeForm(TestFiles(faces_, files_));
+        form->show();
+        form->FormShow();
+        return form;
+    }
+};
+
+TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
+    for (const char* name : Languages) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        const platform::SessionLanguage language({locale.bcp47Name()},
+                                                 QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+        if (QString::fromLatin1(name) != "en") {
+            ASSERT_FALSE(language.Name().isEmpty()) << "no catalogue for " << name;
         }
-    };
-    check("main", *form_);
+        // Dates and numbers as a player of that language sees them.
+        const ScopedLocale formats(locale);
+        const std::unique_ptr<CountingForm> form = FormIn();
+        const QFontInfo resolved(form->font());
+        const Drawn statusDrawn =
+            DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
+        std::cout << name << ": main window font " << resolved.family().toStdString() << " "
+                  << resolved.pixelSize() << " px; the status line drawn in "
+                  << statusDrawn.Families.join(", ").toStdString() << "\n";
 
-    HighScoreTable table{};
-    for (HighScoreEntry& entry : table)
-        entry = MakeHighScoreEntry(name16, 238, 2147483647, 46000.25);
-    script_->PushDialog([&](QDialog& dialog) { check("High Scores", dialog); });
-    ShowHighScores(table, nullptr);
-    script_->PushDialog([&](QDialog& dialog) {
-        check("New High Score", dialog);
-        dialog.reject();
-    });
-    AskHighScoreName(10, nullptr);
-    FaceNameList names = FaceNameList::BuiltIn();
-    script_->PushDialog([&](QDialog& dialog) {
-        check("Face", dialog);
-        dialog.reject();
-    });
-    ChooseFace(names, 0, nullptr);
+        const QString name16 = "WWWWWWWWWWWWWWWW";
+        const QString score = locale.toString(2147483647);
+        const QString numeral = WidestNumeral(form->LevelDisplay()->font());
+        const QString dialogNumeral = WidestNumeral(form->font());
+        std::vector<Box> boxes = {
+            {"main", "Label1", "Zandrel 2.0"},
+            {"main", "Label3", ""},
+            {"main", "Label2", ""},
+            {"main", "PnlLevelTitle", ""},
+            {"main", "PnlScoreTitle", ""},
+            {"main", "PnlProgressTitle", ""},
+            {"main", "PnlGameTitle", ""},
+            {"main", "PnlOptionsTitle", ""},
+            {"main", "txtLevel", numeral},
+            {"main", "txtScore", score},
+            {"main", "cbFastMovement", ""},
+            {"main", "cbBackground", ""},
+            {"main", "cbSound", ""},
+            {"main", "CheckBox1", ""},
+            {"High Scores", "lblName", ""},
+            {"High Scores", "lblLevel", ""},
+            {"High Scores", "lblScore", ""},
+            {"High Scores", "lblStamp", ""},
+            {"High Scores", "txtRank10", "10."},
+            {"High Scores", "txtName10", name16},
+            {"High Scores", "txtLevel10", dialogNumeral},
+            {"High Scores", "txtScore10", score},
+            {"High Scores", "txtStamp10",
+             HighScoreStampText(
+                 platform::DateTimeToDays(QDateTime(QDate(2026, 12, 28), QTime(22, 58))))},
+            {"High Scores", "OKBtn", ""},
+            {"New High Score", "Label1", ""},
+            {"New High Score", "Label2", ""},
+            {"New High Score", "BtnOK", ""},
+            {"New High Score", "BtnCancel", ""},
+            {"Face", "Label1", ""},
+            {"Face", "BtnAdd", ""},
+            {"Face", "BtnEdit", ""},
+            {"Face", "BtnRemove", ""},
+            {"Face", "BtnSelect", ""},
+            {"Face", "OKBtn", ""},
+        };
+        const std::vector<Box> status = StatusBoxes();
+        boxes.insert(boxes.end(), status.begin(), status.end());
+
+        const auto check = [&](const char* window, QWidget& shown) {
+            for (const Box& box : boxes) {
+                if (QString(box.Window) != window)
+                    continue;
+                QWidget* control = shown.findChild<QWidget*>(box.Control);
+                ASSERT_NE(control, nullptr) << window << " " << box.Control;
+                if (box.PointSize > 0) {
+                    QFont font = control->font();
+                    font.setPointSize(box.PointSize);
+                    control->setFont(font);
+                }
+                if (!box.Text.isEmpty()) {
+                    if (auto* label = qobject_cast<QLabel*>(control))
+                        label->setText(box.Text);
+                }
+                const QString text = qobject_cast<QLabel*>(control)
+                                         ? qobject_cast<QLabel*>(control)->text()
+                                         : qobject_cast<QAbstractButton*>(control)->text();
+                EXPECT_EQ(Shortfall(*control).toStdString(), "")
+                    << window << " " << box.Control << " \"" << text.toStdString() << "\"";
+                const Drawn drawn = DrawnWith(text, control->font());
+                EXPECT_EQ(drawn.Missing, 0)
+                    << window << " " << box.Control << " \"" << text.toStdString() << "\" in "
+                    << drawn.Families.join(", ").toStdString();
+            }
+        };
+        check("main", *form);
+
+        HighScoreTable table{};
+        for (HighScoreEntry& entry : table)
+            entry = MakeHighScoreEntry(name16, 238, 2147483647, 46000.25);
+        script_->PushDialog([&](QDialog& dialog) { check("High Scores", dialog); });
+        ShowHighScores(table, nullptr);
+        script_->PushDialog([&](QDialog& dialog) {
+            check("New High Score", dialog);
+            dialog.reject();
+        });
+        AskHighScoreName(10, nullptr);
+        FaceNameList names = FaceNameList::BuiltIn();
+        script_->PushDialog([&](QDialog& dialog) {
+            check("Face", dialog);
+            dialog.reject();
+        });
+        ChooseFace(names, 0, nullptr);
+    }
 }
 
 } // namespace

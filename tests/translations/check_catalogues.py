@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Checks the translation catalogues against the code and against themselves.
+
+usage: check_catalogues.py LUPDATE TS... -- LUPDATE_ARGUMENTS...
+
+- lupdate, run on copies of the catalogues with the project's own arguments,
+  changes nothing: every text of the code is in them and none has vanished;
+- no entry is unfinished, vanished or obsolete, and none is empty;
+- every translation keeps the placeholders of its source (%1 to %9, %n), each
+  as often as the source has it, and at most one access-key mark "&".
+"""
+import collections
+import filecmp
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
+ACCESS_KEY = re.compile(r"&(?!&)")
+
+
+def text_of(element):
+    """The element's text with lupdate's <byte value="xd"/> as a carriage return."""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
+def placeholders(text):
+    return collections.Counter(p.replace("L", "") for p in PLACEHOLDER.findall(text))
+
+
+def catalogue_faults(path):
+    faults = []
+    name = os.path.basename(path)
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        context_name = context.findtext("name")
+        for message in context.iter("message"):
+            source = text_of(message.find("source"))
+            where = f"{name}: {context_name}: {source!r}"
+            translation = message.find("translation")
+            kind = translation.get("type")
+            if kind in ("unfinished", "vanished", "obsolete"):
+                faults.append(f"{where} is {kind}")
+                continue
+            forms = translation.findall("numerusform") or [translation]
+            for form in forms:
+                translated = text_of(form)
+                if not translated.strip():
+                    faults.append(f"{where} has an empty translation")
+                    continue
+                if placeholders(translated) != placeholders(source):
+                    faults.append(
+                        f"{where} -> {translated!r}: placeholders "
+                        f"{sorted(placeholders(translated).elements())} instead of "
+                        f"{sorted(placeholders(source).elements())}")
+                if "&" in source and len(ACCESS_KEY.findall(translated)) > 1:
+                    faults.append(f"{where} -> {translated!r}: more than one access key")
+    return faults
+
+
+def stale_catalogues(lupdate, catalogues, arguments):
+    """The catalogues that lupdate would change."""
+    with tempfile.TemporaryDirectory() as folder:
+        copies = []
+        for path in catalogues:
+            copy = os.path.join(folder, os.path.basename(path))
+            shutil.copyfile(path, copy)
+            copies.append(copy)
+        subprocess.run([lupdate, *arguments, "-ts", *copies], check=True,
+                       stdout=subprocess.DEVNULL)
+        return [path for path, copy in zip(catalogues, copies)
+                if not filecmp.cmp(path, copy, shallow=False)]
+
+
+def main(argv):
+    split = argv.index("--")
+    lupdate, catalogues, arguments = argv[1], argv[2:split], argv[split + 1:]
+    faults = [f"{path} is not up to date with the code: run the update_translations target"
+              for path in stale_catalogues(lupdate, catalogues, arguments)]
+    for path in catalogues:
+        faults += catalogue_faults(path)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

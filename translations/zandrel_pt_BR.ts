@@ -1,0 +1,649 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
+        <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
+        <translation>É só um joguinho bobo para ajudar você a matar o tempo.<byte value="xd"/>Basta alinhar pelo menos três peças iguais na vertical ou <byte value="xd"/>na horizontal trocando duas peças vizinhas. Divirta-se!</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>CellSpeech</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A cell without an item.</extracomment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1, marked</source>
+        <extracomment>%1 is an item&apos;s name; the item is about to vanish.</extracomment>
+        <translation>%1, prestes a sumir</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <extracomment>%1 is an item&apos;s name; the player picked it for a swap.</extracomment>
+        <translation>%1, para trocar</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell as the screen reader speaks it: &quot;Row 3, column 5: blue star&quot;.</extracomment>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Uso: %1 [--help | --version]  Jogo de quebra-cabeça de alinhar três peças; teclas e arquivos em man 6 zandrel.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceName</name>
+    <message>
+        <source>Invalid face name.</source>
+        <translation>Nome de tema inválido.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSet</name>
+    <message>
+        <source>&quot;%1&quot; doesn&apos;t exist.</source>
+        <translation>“%1” não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid bitmap: %2</source>
+        <extracomment>%2 is the picture reader&apos;s own reason.</extracomment>
+        <translation>“%1” não é uma imagem válida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Não foi possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>File access denied (it is a folder)</source>
+        <translation>Acesso ao arquivo negado (é uma pasta)</translation>
+    </message>
+</context>
+<context>
+    <name>KindNames</name>
+    <message>
+        <source>item %1</source>
+        <extracomment>The spoken name of an item kind in a face set the game does not know.</extracomment>
+        <translation>peça %1</translation>
+    </message>
+    <message>
+        <source>red round gem</source>
+        <translation>gema redonda vermelha</translation>
+    </message>
+    <message>
+        <source>orange emerald cut</source>
+        <translation>gema laranja de lapidação esmeralda</translation>
+    </message>
+    <message>
+        <source>yellow triangle</source>
+        <translation>triângulo amarelo</translation>
+    </message>
+    <message>
+        <source>green lozenge</source>
+        <translation>losango verde</translation>
+    </message>
+    <message>
+        <source>cyan hexagon</source>
+        <translation>hexágono ciano</translation>
+    </message>
+    <message>
+        <source>blue classic jewel</source>
+        <translation>brilhante azul</translation>
+    </message>
+    <message>
+        <source>pink oval</source>
+        <translation>oval rosa</translation>
+    </message>
+    <message>
+        <source>white pentagon</source>
+        <translation>pentágono branco</translation>
+    </message>
+    <message>
+        <source>red circle</source>
+        <translation>círculo vermelho</translation>
+    </message>
+    <message>
+        <source>orange square</source>
+        <translation>quadrado laranja</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>diamante verde</translation>
+    </message>
+    <message>
+        <source>blue star</source>
+        <translation>estrela azul</translation>
+    </message>
+    <message>
+        <source>pink cross</source>
+        <translation>cruz rosa</translation>
+    </message>
+    <message>
+        <source>white heart</source>
+        <translation>coração branco</translation>
+    </message>
+</context>
+<context>
+    <name>Media</name>
+    <message>
+        <source>The MP3 decoder (mpg123) is not installed</source>
+        <translation>O decodificador de MP3 (mpg123) não está instalado</translation>
+    </message>
+    <message>
+        <source>The MP3 decoder cannot start</source>
+        <translation>O decodificador de MP3 não consegue iniciar</translation>
+    </message>
+    <message>
+        <source>The file is no MP3 music that can be played</source>
+        <translation>O arquivo não é uma música MP3 que possa ser tocada</translation>
+    </message>
+    <message>
+        <source>Cannot open the music file %1: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Não foi possível abrir o arquivo de música %1: %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file %1 is damaged</source>
+        <translation>O arquivo MIDI %1 está danificado</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
+        <translation>Nível %1 concluído!<byte value="xd"/><byte value="xd"/>Peças eliminadas: %2<byte value="xd"/>Média: %3</translation>
+    </message>
+    <message>
+        <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
+        <translation>Fim de jogo<byte value="xd"/><byte value="xd"/>Parabéns! Você concluiu o último nível do jogo.</translation>
+    </message>
+    <message>
+        <source>Game Over<byte value="xd"/><byte value="xd"/>No more possible move.</source>
+        <translation>Fim de jogo<byte value="xd"/><byte value="xd"/>Não há mais jogadas possíveis.</translation>
+    </message>
+    <message>
+        <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
+        <translation>Fim de jogo<byte value="xd"/><byte value="xd"/>Você desistiu.</translation>
+    </message>
+    <message>
+        <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
+        <translation>Dica<byte value="xd"/><byte value="xd"/>Mova a peça da linha %1, coluna %2 para a esquerda.</translation>
+    </message>
+    <message>
+        <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to right.</source>
+        <translation>Dica<byte value="xd"/><byte value="xd"/>Mova a peça da linha %1, coluna %2 para a direita.</translation>
+    </message>
+    <message>
+        <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to top.</source>
+        <translation>Dica<byte value="xd"/><byte value="xd"/>Mova a peça da linha %1, coluna %2 para cima.</translation>
+    </message>
+    <message>
+        <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to bottom.</source>
+        <translation>Dica<byte value="xd"/><byte value="xd"/>Mova a peça da linha %1, coluna %2 para baixo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
+        <translation>
+            <numerusform>Prepare-se para o nível %1.<byte value="xd"/><byte value="xd"/>Atenção: %n pegadinha!</numerusform>
+            <numerusform>Prepare-se para o nível %1.<byte value="xd"/><byte value="xd"/>Atenção: %n pegadinhas!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: New item has arrived!</source>
+        <translation>Prepare-se para o nível %1.<byte value="xd"/><byte value="xd"/>Atenção: chegou uma peça nova!</translation>
+    </message>
+    <message>
+        <source>Prepare for Level %1.</source>
+        <translation>Prepare-se para o nível %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>No hints left in this level</source>
+        <translation>Acabaram as dicas deste nível</translation>
+    </message>
+    <message>
+        <source>Tricky Change</source>
+        <translation>Pegadinha: peça mudada</translation>
+    </message>
+    <message>
+        <source>Gotcha!</source>
+        <translation>Te peguei!</translation>
+    </message>
+    <message>
+        <source>Tricky Swap</source>
+        <translation>Pegadinha: peças trocadas</translation>
+    </message>
+    <message>
+        <source>Ha ha ha!</source>
+        <translation>Rá rá rá!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Jogada desfeita</translation>
+    </message>
+    <message>
+        <source>Congratulation</source>
+        <translation>Parabéns</translation>
+    </message>
+    <message>
+        <source>Game Loaded</source>
+        <translation>Jogo carregado</translation>
+    </message>
+    <message>
+        <source>Game Saved</source>
+        <translation>Jogo salvo</translation>
+    </message>
+    <message>
+        <source>Items must be adjacent</source>
+        <translation>As peças devem ser vizinhas</translation>
+    </message>
+    <message>
+        <source>No row created</source>
+        <translation>Nenhuma linha formada</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>BOM</translation>
+    </message>
+    <message>
+        <source>NICE</source>
+        <translation>LEGAL</translation>
+    </message>
+    <message>
+        <source>GREAT</source>
+        <translation>ÓTIMO</translation>
+    </message>
+    <message>
+        <source>WONDERFUL</source>
+        <translation>MARAVILHOSO</translation>
+    </message>
+    <message>
+        <source>EXCELLENT</source>
+        <translation>EXCELENTE</translation>
+    </message>
+    <message>
+        <source>AMAZING</source>
+        <translation>INCRÍVEL</translation>
+    </message>
+    <message>
+        <source>SPECTACULAR</source>
+        <translation>ESPETACULAR</translation>
+    </message>
+    <message>
+        <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
+        <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
+        <translation>Jogadas: %1 - Dicas: %2 - Tipos: %3 - Pegadinhas: %4</translation>
+    </message>
+    <message>
+        <source>Posibility: %1 - Hint: %2 - Item: %3</source>
+        <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
+        <translation>Jogadas: %1 - Dicas: %2 - Tipos: %3</translation>
+    </message>
+    <message>
+        <source>Press F2 to start</source>
+        <translation>Aperte F2 para começar</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::TDlgFace</name>
+    <message>
+        <source>Face</source>
+        <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Face na&amp;me:</source>
+        <translation>&amp;Nome do tema:</translation>
+    </message>
+    <message>
+        <source>Face name</source>
+        <translation>Nome do tema</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>Button: use the chosen face set and close.</extracomment>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Add Face</source>
+        <translation>Adicionar tema</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Edit Face</source>
+        <translation>Editar tema</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;?</source>
+        <translation>Remover “%1”?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::TDlgHighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::TDlgNewHighScore</name>
+    <message>
+        <source>New High Score</source>
+        <translation>Novo recorde</translation>
+    </message>
+    <message>
+        <source>Please enter your &amp;name:</source>
+        <translation>Digite seu &amp;nome:</translation>
+    </message>
+    <message>
+        <source>Congratulation!<byte value="xd"/>
+<byte value="xd"/>
+You make a new high score in position #%1.</source>
+        <translation>Parabéns!<byte value="xd"/>
+<byte value="xd"/>
+Você bateu um recorde e ficou em %1º lugar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::TFormMain</name>
+    <message>
+        <source>Zandrel files (*.zdl)</source>
+        <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
+        <translation>Jogos do Zandrel (*.zdl)</translation>
+    </message>
+    <message>
+        <source>Are you sure to start new game?</source>
+        <translation>Quer mesmo começar um novo jogo?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIM DE JOGO</translation>
+    </message>
+    <message>
+        <source>Are you sure to suicide and stop the game?</source>
+        <translation>Quer mesmo desistir e encerrar o jogo?</translation>
+    </message>
+    <message>
+        <source>Suicide</source>
+        <extracomment>Command: give up the running game.</extracomment>
+        <translation>Desistir</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carregar jogo</translation>
+    </message>
+    <message>
+        <source>Are you sure to load game from &quot;%1&quot;?</source>
+        <translation>Quer mesmo carregar o jogo de “%1”?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a saved game.</source>
+        <translation>“%1” não é um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Salvar jogo como</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>Quer mesmo sair?</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What the screen reader calls the board of 8 by 8 cells.</extracomment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Heading of the gauge that fills as the level&apos;s swaps are made.</extracomment>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Heading of the panel with the game&apos;s command buttons.</extracomment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Heading of the panel with the option check boxes.</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <extracomment>Command: start a new game.</extracomment>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>tooltip</comment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Suicide</source>
+        <comment>tooltip</comment>
+        <translation>Desistir</translation>
+    </message>
+    <message>
+        <source>L&amp;oad...</source>
+        <translation>&amp;Carregar...</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>tooltip</comment>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Sal&amp;var...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>tooltip</comment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>tooltip</comment>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Option check box: sound effects on or off.</extracomment>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>F&amp;ast Movement</source>
+        <extracomment>Option check box: animations at double speed.</extracomment>
+        <translation>Animação rá&amp;pida</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <comment>tooltip</comment>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Exit|Quits the application</source>
+        <comment>tooltip</comment>
+        <extracomment>Tooltip before the &quot;|&quot;; a longer hint after it. Keep the &quot;|&quot;.</extracomment>
+        <translation>Sair|Fecha o jogo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>tooltip</comment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Command: take back the last swap.</extracomment>
+        <translation>D&amp;esfazer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>tooltip</comment>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <comment>tooltip</comment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <extracomment>Option check box: background picture behind the board on or off.</extracomment>
+        <translation>Plano de &amp;fundo</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <extracomment>Option check box: music on or off.</extracomment>
+        <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>What the screen reader calls the status line.</extracomment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+</context>
+</TS>
