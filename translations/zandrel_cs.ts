@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Použití: %1 [--help | --version]  Logická hra „tři v řadě“; klávesy a soubory v man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Použití: %1 [--help | --version | SAVED_GAME.zdl]  Logická hra „tři v řadě“; klávesy a soubory v man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -334,6 +334,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Stiskněte F2 pro start</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel nemůže zapisovat do:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Hra pokračuje; co patří do souboru, se neuloží, a soubor zůstane, jak byl.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel potřebuje grafické sezení pracovní plochy (X11 nebo Wayland); žádné nebylo nalezeno.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +660,10 @@ Nový rekord na %1. místě.</translation>
     <message>
         <source>Score</source>
         <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Nejlepší výsledky nelze načíst z „%1“: %2.</translation>
     </message>
 </context>
 </TS>

@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Aufruf: %1 [--help | --version]  Drei-gewinnt-Puzzlespiel; Tasten und Dateien in man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Aufruf: %1 [--help | --version | SAVED_GAME.zdl]  Drei-gewinnt-Puzzlespiel; Tasten und Dateien in man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +333,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Drück F2 zum Starten</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel kann nicht schreiben in:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Das Spiel geht weiter; was in die Datei gehört, wird nicht gespeichert, und die Datei bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel braucht eine grafische Desktop-Sitzung (X11 oder Wayland); es wurde keine gefunden.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +659,10 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>Score</source>
         <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Die Bestenliste konnte nicht aus „%1“ gelesen werden: %2.</translation>
     </message>
 </context>
 </TS>

@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Uso: %1 [--help | --version]  Juego de puzle de alinear tres fichas; teclas y archivos en man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Uso: %1 [--help | --version | SAVED_GAME.zdl]  Juego de puzle de alinear tres fichas; teclas y archivos en man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +333,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Pulsa F2 para empezar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel no puede escribir en:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>El juego continúa; lo que debía ir en el archivo no se guarda y el archivo queda como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel necesita una sesión de escritorio gráfico (X11 o Wayland); no se encontró ninguna.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +659,10 @@ Has logrado un nuevo récord: puesto n.º %1.</translation>
     <message>
         <source>Score</source>
         <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron leer los récords de «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Utilisation&#xa0;: %1 [--help | --version]  Jeu de réflexion où l’on aligne trois pièces&#xa0;; touches et fichiers dans man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Utilisation&#xa0;: %1 [--help | --version | SAVED_GAME.zdl]  Jeu de réflexion où l’on aligne trois pièces&#xa0;; touches et fichiers dans man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +333,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Appuyez sur F2 pour commencer</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel ne peut pas écrire dans&#xa0;:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le jeu continue&#xa0;; ce qui devait aller dans le fichier n’est pas enregistré, et le fichier reste tel qu’il était.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel a besoin d’une session de bureau graphique (X11 ou Wayland)&#xa0;; aucune n’a été trouvée.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +659,10 @@ Vous entrez dans les meilleurs scores à la place n°&#xa0;%1.</translation>
     <message>
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire les meilleurs scores depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Uso: %1 [--help | --version]  Rompicapo in cui allineare tre tessere uguali; tasti e file in man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Uso: %1 [--help | --version | SAVED_GAME.zdl]  Rompicapo in cui allineare tre tessere uguali; tasti e file in man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +333,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Premi F2 per iniziare</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel non può scrivere in:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Il gioco continua; ciò che andava nel file non viene salvato e il file resta com’era.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel ha bisogno di una sessione desktop grafica (X11 o Wayland); non ne è stata trovata nessuna.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +659,10 @@ Hai stabilito un nuovo record: sei al %1° posto.</translation>
     <message>
         <source>Score</source>
         <translation>Punti</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere i record da «%1»: %2.</translation>
     </message>
 </context>
 </TS>

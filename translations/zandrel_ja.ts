@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>使い方: %1 [--help | --version]  マッチ3パズルゲーム。キー操作とファイルは man 6 zandrel を参照。</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>使い方: %1 [--help | --version | SAVED_GAME.zdl]  マッチ3パズルゲーム。キー操作とファイルは man 6 zandrel を参照。</translation>
     </message>
 </context>
 <context>
@@ -332,6 +332,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>F2 キーでスタート</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel は次の場所に書き込めません:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>ゲームは続けられます。ファイルに入るはずの内容は保存されず、ファイルは元のままです。</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel にはグラフィカルなデスクトップセッション（X11 または Wayland）が必要ですが、見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -643,6 +658,10 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>スコア</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>「%1」からハイスコアを読み込めませんでした: %2。</translation>
     </message>
 </context>
 </TS>

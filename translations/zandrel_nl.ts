@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Gebruik: %1 [--help | --version]  Puzzelspel met drie op een rij; toetsen en bestanden in man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Gebruik: %1 [--help | --version | SAVED_GAME.zdl]  Puzzelspel met drie op een rij; toetsen en bestanden in man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +333,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Druk op F2 om te beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel kan niet schrijven naar:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Het spel gaat door; wat in het bestand hoort, wordt niet opgeslagen en het bestand blijft zoals het was.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel heeft een grafische bureaubladsessie nodig (X11 of Wayland); er is er geen gevonden.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +659,10 @@ Je staat met een nieuwe topscore op plaats %1.</translation>
     <message>
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>De topscores konden niet worden gelezen uit ‘%1’: %2.</translation>
     </message>
 </context>
 </TS>

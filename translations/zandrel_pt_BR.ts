@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Uso: %1 [--help | --version]  Jogo de quebra-cabeça de alinhar três peças; teclas e arquivos em man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Uso: %1 [--help | --version | SAVED_GAME.zdl]  Jogo de quebra-cabeça de alinhar três peças; teclas e arquivos em man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +333,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Aperte F2 para começar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>O Zandrel não consegue gravar em:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>O jogo continua; o que iria para o arquivo não é salvo, e o arquivo fica como estava.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>O Zandrel precisa de uma sessão de desktop gráfica (X11 ou Wayland); nenhuma foi encontrada.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +659,10 @@ Você bateu um recorde e ficou em %1º lugar.</translation>
     <message>
         <source>Score</source>
         <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível ler os recordes de “%1”: %2.</translation>
     </message>
 </context>
 </TS>

@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Использование: %1 [--help | --version]  Головоломка «три в ряд»; клавиши и файлы описаны в man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Использование: %1 [--help | --version | SAVED_GAME.zdl]  Головоломка «три в ряд»; клавиши и файлы описаны в man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -334,6 +334,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Нажмите F2, чтобы начать</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel не может записать в:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Игра продолжается; то, что должно было попасть в файл, не сохранено, а файл остался прежним.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Для Zandrel нужен графический сеанс рабочего стола (X11 или Wayland); он не найден.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +660,10 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>Очки</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Не удалось прочитать рекорды из «%1»: %2.</translation>
     </message>
 </context>
 </TS>

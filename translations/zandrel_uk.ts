@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>Використання: %1 [--help | --version]  Головоломка «три в ряд»; клавіші та файли описано в man 6 zandrel.</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>Використання: %1 [--help | --version | SAVED_GAME.zdl]  Головоломка «три в ряд»; клавіші та файли описано в man 6 zandrel.</translation>
     </message>
 </context>
 <context>
@@ -334,6 +334,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>Натисніть F2, щоб почати</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel не може записати до:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Гра триває; те, що мало потрапити до файлу, не збережено, а файл лишився таким, як був.</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Для Zandrel потрібен графічний сеанс робочого столу (X11 або Wayland); його не знайдено.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +660,10 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>Очки</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося прочитати рекорди з «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -53,9 +53,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help | --version]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
-        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options and &quot;man 6 zandrel&quot;.</extracomment>
-        <translation>用法：%1 [--help | --version]  三消益智游戏；按键和文件说明见 man 6 zandrel。</translation>
+        <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
+        <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
+        <translation>用法：%1 [--help | --version | SAVED_GAME.zdl]  三消益智游戏；按键和文件说明见 man 6 zandrel。</translation>
     </message>
 </context>
 <context>
@@ -332,6 +332,21 @@
     <message>
         <source>Press F2 to start</source>
         <translation>按 F2 开始</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
+        <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
+        <translation>Zandrel 无法写入：<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>游戏继续进行；本应写入文件的内容不会保存，文件保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>Zandrel</name>
+    <message>
+        <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
+        <translation>Zandrel 需要图形桌面会话（X11 或 Wayland），但没有找到。</translation>
     </message>
 </context>
 <context>
@@ -643,6 +658,10 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>得分</translation>
+    </message>
+    <message>
+        <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
+        <translation>无法从“%1”读取高分榜：%2。</translation>
     </message>
 </context>
 </TS>
