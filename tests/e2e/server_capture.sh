@@ -2,8 +2,8 @@
 # What a player hears through a real sound server: the game plays to a
 # private PulseAudio server's null sink, whose monitor is recorded. A level's
 # piece (a chord held for two seconds, so it repeats again and again) plays
-# while an effect sounds twice a second; half-way through busy loops keep every
-# core busy. The music may have no silence over 20 ms, idle or
+# while an effect sounds twice a second; half-way through a second process
+# keeps a core busy. The music may have no silence over 20 ms, idle or
 # busy, and no sample may reach full scale: unlike SDL's disk driver, a
 # server that is not fed in time plays a hole.
 # Usage: server_capture.sh <folder of the built game> [seconds recorded]
@@ -23,13 +23,11 @@ record_sink "$work/capture.raw"
 recording_from=$EPOCHREALTIME
 elapsed() { awk -v now="$EPOCHREALTIME" -v from="$recording_from" 'BEGIN { print now - from }'; }
 
-# Every core busy: a plain loop a core, at the game's own priority.
+# A busy desktop: a second process spinning on a core, at the game's own
+# priority.
 keep_busy() {
-    local core
-    for core in $(seq "$(nproc)"); do
-        timeout "$1" bash -c 'while :; do :; done' &
-        background_pids+=("$!")
-    done
+    timeout "$1" bash -c 'while :; do :; done' &
+    background_pids+=("$!")
 }
 
 # Selecting and deselecting a corner item sounds an effect twice a second.

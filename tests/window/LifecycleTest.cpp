@@ -407,7 +407,7 @@ public:
             BeforeCell = nullptr;
         CountingForm::ShowCell(row, column, code);
     }
-    void ShowLevelReport(const std::string& report) override {
+    void ShowLevelReport(const GameText& report) override {
         LevelAtReport = LevelDisplay()->text();
         ScoreAtReport = ScoreDisplay()->text();
         CountingForm::ShowLevelReport(report);
@@ -431,7 +431,7 @@ TEST_F(HookedLifecycleTest, TheLevelReportIsReadWithTheDisplaysEmpty) {
         // Empty cells after the level's last swap: the board is being cleared.
         if (code != 0 || form_->LiveGame().GaugeProgress() != GaugeMax)
             return false;
-        form_->ShowStatus("GOOD");
+        form_->ShowStatus(GameText{"StatusLine", "GOOD"});
         EXPECT_TRUE(WaitFor([this] { return !form_->Timer1.isActive(); }));
         return true;
     };
