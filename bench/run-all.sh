@@ -22,5 +22,5 @@ bash tests/e2e/sound_capture.sh "$bin" 40
 echo "== effect latency (target: an effect reaches a sound server within 30 ms of its event)"
 bash bench/platform/effect_latency.sh "$build"
 
-echo "== sound server capture (60 s of a level's music under effects through a private PulseAudio server, the second half with every core busy: no hole over 20 ms, no full scale)"
+echo "== sound server capture (60 s of a level's music under effects through a private PulseAudio server, the second half with one core kept busy: no hole over 20 ms, no full scale)"
 bash tests/e2e/server_capture.sh "$bin" 60

@@ -99,7 +99,10 @@ def check(capture_path, exit_path, music_seconds):
     start = found // 4 - probe_from
     settle = 2048
     heard = samples[2 * (start + settle):2 * (start + len(exit_sound))]
-    if heard != stereo[2 * settle:]:
+    # To within one step of the 16 bits: the music rendered ahead may leave a
+    # release far under hearing (-90 dBFS) that tips a sample's rounding.
+    expected = stereo[2 * settle:]
+    if len(heard) != len(expected) or any(abs(a - b) > 1 for a, b in zip(heard, expected)):
         fail(f"the exit sound is cut short: {len(heard) // 2} of "
              f"{len(exit_sound) - settle} frames after its start")
 
