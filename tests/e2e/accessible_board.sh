@@ -4,22 +4,10 @@
 # and the level announcement, the top-left cell is read with its place and
 # its item's name; selected with the keyboard, its name says so.
 source "$(dirname "$0")/xsession.sh" "$1"
+source "$(dirname "$0")/accessibility_bus.sh"
 reader="$(dirname "$0")/read_accessible.py"
 
-# A private session bus; it starts the accessibility bus launcher on demand.
-dbus-daemon --session --nofork --nopidfile --print-address=4 \
-    4>"$work/bus-address" 2>"$work/dbus.log" &
-background_pids+=("$!")
-for _ in $(seq 100); do
-    [ -s "$work/bus-address" ] && break
-    sleep 0.05
-done
-[ -s "$work/bus-address" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# Bring up the accessibility bus before the game looks for it.
-timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null || fail "no accessibility bus"
+start_accessibility_bus
 
 printf '[Zandrel Options]\nMusic=0\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 start_game

@@ -5,6 +5,7 @@
 # F2. Both are read over the accessibility bus.
 # Usage: session_language.sh <folder of the built game> <catalogue> <LANG value>
 source "$(dirname "$0")/xsession.sh" "$1"
+source "$(dirname "$0")/accessibility_bus.sh"
 catalogue=$2
 reader="$(dirname "$0")/read_accessible.py"
 translation="$(dirname "$0")/ts_translation.py"
@@ -18,18 +19,7 @@ prepare=$("$translation" "$catalogue" Message "Prepare for Level %1.") || fail "
 status="$status_title: $press_f2"
 announcement=${prepare//%1/I}
 
-dbus-daemon --session --nofork --nopidfile --print-address=4 \
-    4>"$work/bus-address" 2>"$work/dbus.log" &
-background_pids+=("$!")
-for _ in $(seq 100); do
-    [ -s "$work/bus-address" ] && break
-    sleep 0.05
-done
-[ -s "$work/bus-address" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null || fail "no accessibility bus"
+start_accessibility_bus
 
 printf '[Zandrel Options]\nMusic=0\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 start_game
