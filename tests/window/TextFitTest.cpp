@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <iostream>
 
 namespace zandrel::test {
