@@ -3,15 +3,15 @@
 #include "platform/AudioLibrary.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 
 namespace zandrel::platform {
 
 namespace {
 
-// About 46 ms. A sound server keeps about one device buffer queued: with
-// 23 ms a busy desktop let it run dry; with 46 ms an effect still reaches
-// the server about 30 ms after its event (bench/platform/effect_latency.sh).
+// About 46 ms, for SDL's drivers. SDL's sound-server driver queues about one
+// device buffer: with 23 ms a busy desktop let it run dry.
 constexpr int kBufferFrames = 2048;
 
 // The ALSA library reports a missing sound card on stderr; the game reports
@@ -19,6 +19,13 @@ constexpr int kBufferFrames = 2048;
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO;
+
+// Unless SDL_AUDIODRIVER names a driver, the game plays to the sound server
+// itself, where its queue can be kept shorter than SDL keeps it.
+bool PlaysToSoundServer() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver == nullptr || *driver == '\0';
+}
 
 // SDL's hints and its subsystem start and stop are not safe to run on two
 // threads at once (two windows in one process open their devices together):
@@ -36,12 +43,20 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::OpenInBackground() {
-    if (opening_.joinable() || device_ != 0 || failed_)
+    if (opening_.joinable() || server_ || device_ != 0 || failed_)
         return;
     opening_ = std::thread([this] {
+        // SDL also decodes the effects, whichever way they play.
         const AudioLibrary* library = LoadAudioLibrary();
         if (library == nullptr)
             return;
+        if (PlaysToSoundServer()) {
+            mixer_.StartRendering();
+            server_ = SoundServerStream::Open(mixer_);
+            if (server_)
+                return;
+            mixer_.StopRendering();
+        }
         const AudioLibrary& audio = *library;
         const std::lock_guard subsystem(SubsystemLock());
         audio.snd_lib_error_set_handler(IgnoreAlsaError);
@@ -75,29 +90,30 @@ void AudioDevice::FinishOpening() {
     if (!opening_.joinable())
         return;
     opening_.join();
-    failed_ = device_ == 0;
+    failed_ = !server_ && device_ == 0;
 }
 
 bool AudioDevice::Available() {
     OpenInBackground();
-    FinishOpening();
-    return device_ != 0;
+    return IsOpen();
 }
 
 bool AudioDevice::IsOpen() {
     FinishOpening();
-    return device_ != 0;
+    return server_ || device_ != 0;
 }
 
 void AudioDevice::Close() {
     if (!IsOpen())
         return;
-    {
+    if (server_) {
+        server_.reset(); // plays what the server holds to its end, a few milliseconds
+    } else {
         const std::lock_guard subsystem(SubsystemLock());
         Audio().SDL_CloseAudioDevice(device_); // waits for a pull that is running
         Audio().SDL_QuitSubSystem(kSubsystems);
+        device_ = 0;
     }
-    device_ = 0;
     mixer_.StopRendering(); // the music goes on where it was at the next opening
     mixer_.StartEffect(nullptr); // a cut-off effect does not go on at the next opening
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The game's sound output: an SDL audio device fed by the game's own mixer.
+// The game's sound output, fed by the game's own mixer: straight to the
+// desktop's sound server where one answers (SoundServerStream), otherwise an
+// SDL audio device. Setting SDL_AUDIODRIVER chooses SDL and its driver.
 //
 // The device opens on a helper thread, so neither the window's appearance nor
 // the user interface waits for the sound library to load; the first question
@@ -8,9 +10,11 @@
 // stays silent; nothing is shown and nothing is printed on the terminal.
 
 #include "platform/AudioMixer.h"
+#include "platform/SoundServerStream.h"
 
 #include <SDL_audio.h>
 
+#include <memory>
 #include <thread>
 
 namespace zandrel::platform {
@@ -40,7 +44,9 @@ private:
     static void Pull(void* device, Uint8* stream, int bytes);
 
     AudioMixer mixer_;
-    SDL_AudioDeviceID device_ = 0; // written by the opening thread, read after joining it
+    // Written by the opening thread, read after joining it; one at most.
+    std::unique_ptr<SoundServerStream> server_;
+    SDL_AudioDeviceID device_ = 0;
     bool failed_ = false;          // no device: the game stays silent
     std::thread opening_;
 };

@@ -42,7 +42,7 @@ def fail(message):
 
 
 HOLE = RATE // 50  # 20 ms
-STEP = HOLE // 4
+STEP = RATE // 1000  # 1 ms: a hole is measured to within a millisecond
 QUIET = 100  # below -50 dBFS
 
 
@@ -65,7 +65,7 @@ def read_capture(capture_path):
 
 def silences(samples, first, last):
     """The silences longer than 20 ms between two frames, as (start frame,
-    length in frames), measured in steps of 5 ms."""
+    length in frames), measured in steps of 1 ms."""
     found = []
     run_start = None
     for frame in range(first, last - STEP + 1, STEP):

@@ -14,7 +14,8 @@ seconds=${2:-40}
 python3 "$(dirname "$0")/capture_analysis.py" write-piece "$work/app/ZandrelRes/01.mid"
 printf '[Zandrel Options]\nNormalSpeed=40\n' >"$XDG_CONFIG_HOME/Kestrum.ini"
 start_pulse_server
-export SDL_AUDIODRIVER=pulseaudio
+# What a player gets: no driver named, so the game plays to the server itself.
+unset SDL_AUDIODRIVER
 
 start_game
 begin_level
