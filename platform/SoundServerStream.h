@@ -9,9 +9,10 @@
 // the next only when that has gone, so an effect waits for up to a block
 // and then for the whole queue: with 46 ms blocks, 63 ms at the median
 // until the server's sink takes it. Here 40 ms are queued, the server's own
-// buffer included, and topped up every 3 ms, so an effect is mixed within
-// 3 ms of its event and the sink takes it about 23 ms later
-// (bench/platform/effect_latency.sh).
+// buffer included, and topped up every 6 ms, so an effect is mixed within
+// 6 ms of its event and the sink takes it about 25 ms after the event
+// (bench/platform/effect_latency.sh). Blocks of 3 ms halved the sink's
+// margin for a late block and dropped out more often.
 
 #include "platform/AudioMixer.h"
 #include "platform/SoundServerLibrary.h"
@@ -22,7 +23,7 @@ namespace zandrel::platform {
 
 class SoundServerStream {
 public:
-    static constexpr int kBlockFrames = 128;
+    static constexpr int kBlockFrames = 256;
     static constexpr int kQueueFrames = AudioMixer::kSampleRate * 40 / 1000; // 40 ms
 
     // Connects to the sound server the desktop names and starts playing

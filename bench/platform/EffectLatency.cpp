@@ -27,11 +27,15 @@ using namespace std::chrono_literals;
 
 constexpr int kLoud = 300; // -40 dBFS: the tone's fade-in passes it within a millisecond
 
+struct ClosePipe {
+    void operator()(FILE* pipe) const { pclose(pipe); }
+};
+
 // Reads the recording as it arrives and keeps the time of the first loud
 // sample after each arming.
 class Listener {
 public:
-    explicit Listener(const char* command) : pipe_(popen(command, "r"), &pclose) {
+    explicit Listener(const char* command) : pipe_(popen(command, "r")) {
         if (pipe_)
             thread_ = std::thread([this] { Listen(); });
     }
@@ -65,7 +69,7 @@ private:
         }
     }
 
-    std::unique_ptr<FILE, decltype(&pclose)> pipe_;
+    std::unique_ptr<FILE, ClosePipe> pipe_;
     std::atomic<bool> stop_ = false;
     std::atomic<bool> armed_ = false;
     std::atomic<bool> heard_ = false;
