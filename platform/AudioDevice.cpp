@@ -94,13 +94,27 @@ void AudioDevice::FinishOpening() {
 }
 
 bool AudioDevice::Available() {
+    if (IsOpen())
+        return true;
     OpenInBackground();
     return IsOpen();
 }
 
 bool AudioDevice::IsOpen() {
     FinishOpening();
+    if (server_ && server_->Lost())
+        LetGoOfLostServer();
     return server_ || device_ != 0;
+}
+
+// A sound server that went away (restarted, or ended with the session) takes
+// nothing more, so an effect would never end and whoever waits for it would
+// wait for ever; the device counts as closed and the next sound opens it
+// anew.
+void AudioDevice::LetGoOfLostServer() {
+    server_.reset();
+    mixer_.StopRendering();
+    mixer_.StartEffect(nullptr);
 }
 
 void AudioDevice::Close() {

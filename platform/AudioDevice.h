@@ -41,6 +41,7 @@ public:
 
 private:
     void FinishOpening();
+    void LetGoOfLostServer();
     static void Pull(void* device, Uint8* stream, int bytes);
 
     AudioMixer mixer_;

@@ -66,8 +66,7 @@ bool SoundServerStream::Connect() {
     context_ = pulse_.pa_context_new(pulse_.pa_threaded_mainloop_get_api(loop_), kName);
     if (context_ == nullptr)
         return false;
-    pulse_.pa_context_set_state_callback(
-        context_, [](pa_context*, void* self) { WakeWaiter(self); }, this);
+    pulse_.pa_context_set_state_callback(context_, &SoundServerStream::WatchContext, this);
     if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
         return false;
     looping_ = pulse_.pa_threaded_mainloop_start(loop_) == 0;
@@ -84,8 +83,7 @@ bool SoundServerStream::Connect() {
     stream_ = pulse_.pa_stream_new(context_, kName, &format, nullptr);
     if (stream_ == nullptr)
         return false;
-    pulse_.pa_stream_set_state_callback(
-        stream_, [](pa_stream*, void* self) { WakeWaiter(self); }, this);
+    pulse_.pa_stream_set_state_callback(stream_, &SoundServerStream::WatchStream, this);
     pulse_.pa_stream_set_write_callback(stream_, &SoundServerStream::WriteMix, this);
     pa_buffer_attr queue{};
     queue.maxlength = kServerChooses;
@@ -145,6 +143,20 @@ void SoundServerStream::WakeWaiter(void* self) {
     me.pulse_.pa_threaded_mainloop_signal(me.loop_, 0);
 }
 
+void SoundServerStream::WatchContext(pa_context* context, void* self) {
+    auto& me = *static_cast<SoundServerStream*>(self);
+    if (!PA_CONTEXT_IS_GOOD(me.pulse_.pa_context_get_state(context)))
+        me.lost_ = true;
+    WakeWaiter(self);
+}
+
+void SoundServerStream::WatchStream(pa_stream* stream, void* self) {
+    auto& me = *static_cast<SoundServerStream*>(self);
+    if (!PA_STREAM_IS_GOOD(me.pulse_.pa_stream_get_state(stream)))
+        me.lost_ = true;
+    WakeWaiter(self);
+}
+
 // The server has room for `bytes`: mixed block by block straight into its
 // memory, so the mixer's buffers keep the size of its first pull.
 void SoundServerStream::WriteMix(pa_stream* stream, std::size_t bytes, void* self) {
@@ -156,14 +168,18 @@ void SoundServerStream::WriteMix(pa_stream* stream, std::size_t bytes, void* sel
     while (bytes >= kBytesPerFrame && !me.draining_) {
         std::size_t chunk = std::min(bytes, kBlockFrames * kBytesPerFrame);
         void* memory = nullptr;
-        if (me.pulse_.pa_stream_begin_write(stream, &memory, &chunk) < 0 || memory == nullptr)
+        if (me.pulse_.pa_stream_begin_write(stream, &memory, &chunk) < 0 || memory == nullptr) {
+            me.lost_ = true;
             return;
+        }
         chunk -= chunk % kBytesPerFrame;
         if (chunk == 0)
             return;
         me.mixer_.Mix(static_cast<std::int16_t*>(memory), static_cast<int>(chunk / kBytesPerFrame));
-        if (me.pulse_.pa_stream_write(stream, memory, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (me.pulse_.pa_stream_write(stream, memory, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            me.lost_ = true;
             return;
+        }
         bytes -= chunk;
     }
 }

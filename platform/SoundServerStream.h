@@ -17,6 +17,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/SoundServerLibrary.h"
 
+#include <atomic>
 #include <memory>
 
 namespace zandrel::platform {
@@ -31,6 +32,9 @@ public:
     static std::unique_ptr<SoundServerStream> Open(AudioMixer& mixer);
     // Plays what is queued to its end (at most the queue), then disconnects.
     ~SoundServerStream();
+    // True once the server has gone away or refused the stream: nothing is
+    // mixed any more, so an effect sounding would never end.
+    bool Lost() const { return lost_; }
     SoundServerStream(const SoundServerStream&) = delete;
     SoundServerStream& operator=(const SoundServerStream&) = delete;
 
@@ -41,6 +45,8 @@ private:
 
     // On the library's thread.
     static void WakeWaiter(void* self);
+    static void WatchContext(pa_context* context, void* self);
+    static void WatchStream(pa_stream* stream, void* self);
     static void WriteMix(pa_stream* stream, std::size_t bytes, void* self);
 
     const SoundServerLibrary& pulse_;
@@ -51,6 +57,7 @@ private:
     pa_stream* stream_ = nullptr;
     bool draining_ = false;      // under the loop's lock: no more sound is mixed
     bool priorityRaised_ = false; // the library's thread only
+    std::atomic<bool> lost_ = false;
 };
 
 } // namespace zandrel::platform

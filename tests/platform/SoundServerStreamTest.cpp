@@ -1,6 +1,7 @@
 // The game's own stream to a sound server, played to a private server whose
 // sink's monitor is recorded (with_sound_server.sh starts both).
 
+#include "platform/AudioDevice.h"
 #include "platform/SoundServerStream.h"
 #include "tests/platform/ScopedEnvironment.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <chrono>
 #include <cmath>
@@ -25,8 +28,8 @@ using namespace std::chrono_literals;
 constexpr int kToneMilliseconds = 200;
 constexpr int kLoud = 1000; // the tone's peaks are 8,000
 
-AudioMixer::Sound Tone() {
-    const int frames = AudioMixer::kSampleRate * kToneMilliseconds / 1000;
+AudioMixer::Sound Tone(int milliseconds = kToneMilliseconds) {
+    const int frames = AudioMixer::kSampleRate * milliseconds / 1000;
     auto samples = std::make_shared<std::vector<std::int16_t>>(std::size_t(frames) * AudioMixer::kChannels);
     for (int frame = 0; frame < frames; ++frame) {
         const auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * frame / AudioMixer::kSampleRate));
@@ -99,6 +102,20 @@ TEST(SoundServerStreamTest, NoServerAnsweringGivesNoStream) {
     const test::ScopedEnvironment noServer("PULSE_SERVER", ("unix:" + folder.filePath("none")).toUtf8());
     AudioMixer mixer;
     EXPECT_EQ(SoundServerStream::Open(mixer), nullptr);
+}
+
+// Ends the private server, so it runs in a test program of its own.
+TEST(SoundServerLostTest, AnEffectSoundingWhenTheServerGoesAwayEndsAndTheDeviceCloses) {
+    const test::ScopedEnvironment playerPath("SDL_AUDIODRIVER", std::nullopt);
+    AudioDevice device;
+    ASSERT_TRUE(device.Available());
+    device.Mixer().StartEffect(Tone(10000));
+    ASSERT_EQ(kill(qEnvironmentVariableIntValue("ZANDREL_TEST_SERVER_PID"), SIGKILL), 0);
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (device.IsOpen() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(device.IsOpen()) << "the lost server still counts as the device";
+    EXPECT_FALSE(device.Mixer().EffectPlaying()) << "whoever waits for the effect would wait for ever";
 }
 
 } // namespace
