@@ -11,10 +11,13 @@ echo "== Board rules (targets: FindMoves with list < 5 us, count only < 1 us, le
 echo "== Media (target: opening a level's MIDI piece takes the user interface under one frame, 16 ms; the synthesiser builds once, on its own thread)"
 SDL_AUDIODRIVER=dummy "$bin/media_bench"
 
-for script in bench/window/startup.sh bench/window/level.sh bench/window/drawing.sh; do
-    echo "== $(basename "$script" .sh)"
-    bash "$script" "$build"
-done
+echo "== startup"
+bash bench/window/startup.sh "$build"
+echo "== level, through a sound server as a player hears it, and through SDL's silent driver"
+SOUND=server bash bench/window/level.sh "$build"
+SOUND=dummy bash bench/window/level.sh "$build"
+echo "== drawing"
+bash bench/window/drawing.sh "$build"
 
 echo "== sound capture (40 s of a level whose piece repeats every 2 s under effects: no full scale, no hole at the seams, the exit sound whole)"
 bash tests/e2e/sound_capture.sh "$bin" 40
@@ -22,5 +25,5 @@ bash tests/e2e/sound_capture.sh "$bin" 40
 echo "== effect latency (target: an effect reaches a sound server within 30 ms of its event)"
 bash bench/platform/effect_latency.sh "$build"
 
-echo "== sound server capture (60 s of a level's music under effects through a private PulseAudio server, the second half with one core kept busy: no hole over 20 ms, no full scale)"
-bash tests/e2e/server_capture.sh "$bin" 60
+echo "== sound server capture (level 1's piece through a private PulseAudio server across its repeat, under effects, the second half with one processor kept busy: no hole over 20 ms, no full scale)"
+bash tests/e2e/server_capture.sh "$bin"

@@ -5,20 +5,33 @@
 # Targets: memory <= 53.4 MiB and at most 1.0 % of one core (48.5 MiB and
 # 0.9 % before the music was rendered ahead of the device, plus a tenth).
 # SETTLE: seconds between the level's start and the figures (5);
-# SCREENSHOT: a PNG file to take of the screen at that moment.
+# SCREENSHOT: a PNG file to take of the screen at that moment;
+# SOUND: "server" plays to a private PulseAudio server, as a player's game
+# does (the default), "dummy" to SDL's silent driver.
 set -euo pipefail
 build=${1:-build}
 bin=$(realpath "$build/bin")
 source "$(dirname "$0")/xvfb.sh"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 unset windir
 mkdir -p "$XDG_CONFIG_HOME"
+background_pids=()
+case "${SOUND:-server}" in
+server)
+    fail() { echo "$*" >&2; exit 1; }
+    source "$(dirname "$0")/../../tests/e2e/pulse_server.sh"
+    start_pulse_server
+    unset SDL_AUDIODRIVER
+    ;;
+dummy) export SDL_AUDIODRIVER=dummy ;;
+*) echo "SOUND is server or dummy" >&2; exit 2 ;;
+esac
 
 rss_mib() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
 cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{printf "%d", ($14+$15)*1000/hz}' "/proc/$1/stat"; }
 
 pid=$("$bin/exec_to_window" "Zandrel 2.0" "$bin/Zandrel" | tail -n1)
-trap 'kill $pid 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $pid "${background_pids[@]}" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 game_windows() { xdotool search --onlyvisible --name '^Zandrel 2\.0$' 2>/dev/null; }
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -44,6 +57,6 @@ sleep "${SETTLE:-5}" # the music has started, the picture is shown
 before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
 rss=$(rss_mib "$pid")
 cpu=$(awk -v ms="$((after - before))" 'BEGIN {printf "%.1f", ms / 100}')
-printf '%-28s %12s %12s\n' "" "Zandrel" "target"
+printf '%-28s %12s %12s\n' "sound: ${SOUND:-server}" "Zandrel" "target"
 printf '%-28s %12s %12s\n' "memory in a level (MiB)" "$rss" "<= 53.4"
 printf '%-28s %12s %12s\n' "CPU in a level (% of core)" "$cpu" "<= 1.0"

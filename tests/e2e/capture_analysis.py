@@ -2,6 +2,7 @@
 """Writes the capture tests' piece, and checks a capture of the game's sound.
 
 write-piece FILE: a MIDI file of two seconds, an organ chord held to the end.
+piece-seconds FILE: how long a MIDI piece lasts, to its end of track.
 check CAPTURE EXIT_WAV MUSIC_SECONDS: the capture is 16-bit stereo at
 44.1 kHz; fails when a sample is at full scale, when the exit sound is not
 there whole at its end, or when the MUSIC_SECONDS before it hold a silence
@@ -34,6 +35,52 @@ def write_piece(path):
     header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, ticks)
     with open(path, "wb") as out:
         out.write(header + b"MTrk" + struct.pack(">I", len(events)) + events)
+
+
+def read_variable_length(data, at):
+    value = 0
+    while True:
+        byte = data[at]
+        at += 1
+        value = (value << 7) | (byte & 0x7F)
+        if not byte & 0x80:
+            return value, at
+
+
+def piece_seconds(path):
+    """The time of the last end of track, through the piece's tempo changes."""
+    with open(path, "rb") as piece:
+        data = piece.read()
+    _, tracks, division = struct.unpack(">HHH", data[8:14])
+    tempos = []  # (tick, microseconds per quarter)
+    last_tick = 0
+    at = 14
+    for _ in range(tracks):
+        length = struct.unpack(">I", data[at + 4:at + 8])[0]
+        at, end, tick, status = at + 8, at + 8 + length, 0, 0
+        while at < end:
+            delta, at = read_variable_length(data, at)
+            tick += delta
+            if data[at] == 0xFF:
+                kind = data[at + 1]
+                length, at = read_variable_length(data, at + 2)
+                if kind == 0x51:
+                    tempos.append((tick, int.from_bytes(data[at:at + 3], "big")))
+                at += length
+            elif data[at] in (0xF0, 0xF7):
+                length, at = read_variable_length(data, at + 1)
+                at += length
+            else:
+                if data[at] & 0x80:
+                    status = data[at]
+                    at += 1
+                at += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
+        last_tick = max(last_tick, tick)
+    seconds, tick, tempo = 0.0, 0, 500000
+    for change_tick, change in sorted(tempos):
+        seconds += (change_tick - tick) * tempo / division / 1e6
+        tick, tempo = change_tick, change
+    return seconds + (last_tick - tick) * tempo / division / 1e6
 
 
 def fail(message):
@@ -133,6 +180,8 @@ def holes(capture_path, skip_seconds, busy_from_seconds):
 if __name__ == "__main__":
     if sys.argv[1] == "write-piece":
         write_piece(sys.argv[2])
+    elif sys.argv[1] == "piece-seconds":
+        print(f"{piece_seconds(sys.argv[2]):.1f}")
     elif sys.argv[1] == "holes":
         holes(sys.argv[2], float(sys.argv[3]), float(sys.argv[4]))
     else:
