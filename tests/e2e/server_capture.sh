@@ -32,11 +32,9 @@ give_to_player "$home/config" "$work/app"
 start_pulse_server
 
 # What a player gets: no driver named, so the game plays to the server itself.
-as_player env -u SDL_AUDIODRIVER HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$work/app/Zandrel" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1) ||
-    fail "the main window did not appear"
+game_launcher=(as_player env -u SDL_AUDIODRIVER HOME="$home" XDG_RUNTIME_DIR="$home/runtime"
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data")
+start_game
 begin_level
 sleep 1 # the music has begun
 record_sink "$work/capture.raw"

@@ -51,9 +51,11 @@ fail() {
 }
 
 # Starts the game, with the given arguments, and waits for its main window;
-# sets game_pid and window.
+# sets game_pid and window. A test that starts it otherwise (as another
+# user, in another environment) puts the command before it in game_launcher.
+game_launcher=()
 start_game() {
-    "$work/app/Zandrel" "$@" >"$work/game.log" 2>&1 &
+    "${game_launcher[@]}" "$work/app/Zandrel" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrel 2\.0$' | head -n1) ||
         fail "the main window did not appear"
