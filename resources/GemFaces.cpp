@@ -111,8 +111,10 @@ void PaintCrown(QPainter& painter, const GemCut& cut, const QColor& base, const 
     painter.setPen(Qt::NoPen);
     for (qsizetype i = 0; i < girdle.size(); ++i) {
         const qsizetype next = (i + 1) % girdle.size();
-        const double facing =
-            Facing(OutwardNormal(girdle[i], girdle[next], cut.tableCentre));
+        // Only the facets turned well towards or away from the light change
+        // much; those edge on keep the stone's own colour.
+        const double square = Facing(OutwardNormal(girdle[i], girdle[next], cut.tableCentre));
+        const double facing = std::copysign(std::pow(std::abs(square), 1.5), square);
         if (cut.crown == Crown::Brilliant) {
             FillFacet(painter, QPolygonF({girdle[i], girdle[next], table[next]}),
                       Lit(base, facing + kFrontLight, kFacetLightening, kFacetDarkening));
