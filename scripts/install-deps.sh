@@ -25,6 +25,9 @@ package_packages=(dpkg-dev file lintian)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fluidsynth ffmpeg pulseaudio pulseaudio-utils
+    # The sound-server tests play through PipeWire too, with WirePlumber and
+    # its PulseAudio service, as Debian 13's desktops do.
+    pipewire pipewire-pulse wireplumber
     xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev

@@ -22,8 +22,8 @@ case "${SOUND:-server}" in
 server)
     memory_target=52.8 cpu_target=1.3
     fail() { echo "$*" >&2; exit 1; }
-    source "$(dirname "$0")/../../tests/e2e/pulse_server.sh"
-    start_pulse_server
+    source "$(dirname "$0")/../../tests/e2e/sound_server.sh"
+    start_sound_server
     unset SDL_AUDIODRIVER
     ;;
 dummy)
