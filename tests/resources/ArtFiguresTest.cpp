@@ -26,12 +26,13 @@ constexpr int kKinds = 8;
 constexpr int kPictures = 10;
 const std::array<std::string, 4> kSets = {"Fancy", "Letter", "Number", "Shape"};
 
-// The 30 by 30 faces, and the 60 by 60 ones the board uses on dense screens.
+// The 30 by 30 faces, and the 60 by 60 and 90 by 90 ones the board uses on
+// denser screens.
 struct Resolution {
     int side;
     const char* suffix;
 };
-constexpr Resolution kResolutions[] = {{30, ""}, {60, "@2x"}};
+constexpr Resolution kResolutions[] = {{30, ""}, {60, "@2x"}, {90, "@3x"}};
 
 std::string FaceName(const std::string& set, int kind, char look, const Resolution& resolution) {
     return set + std::to_string(kind) + look + resolution.suffix + ".bmp";
