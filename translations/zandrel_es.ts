@@ -450,7 +450,7 @@
 You make a new high score in position #%1.</source>
         <translation>¡Enhorabuena!<byte value="xd"/>
 <byte value="xd"/>
-Has logrado un nuevo récord: puesto n.º %1.</translation>
+Has logrado un nuevo récord: puesto&#xa0;n.º&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>

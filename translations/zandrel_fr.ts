@@ -450,7 +450,7 @@
 You make a new high score in position #%1.</source>
         <translation>Bravo&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
-Vous entrez dans les meilleurs scores à la place n°&#xa0;%1.</translation>
+Vous entrez dans les meilleurs scores à&#xa0;la&#xa0;place n°&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>

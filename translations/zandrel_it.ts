@@ -450,7 +450,7 @@
 You make a new high score in position #%1.</source>
         <translation>Complimenti!<byte value="xd"/>
 <byte value="xd"/>
-Hai stabilito un nuovo record: sei al %1º posto.</translation>
+Hai stabilito un nuovo record: sei&#xa0;al&#xa0;%1º&#xa0;posto.</translation>
     </message>
     <message>
         <source>OK</source>

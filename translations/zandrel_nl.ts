@@ -450,7 +450,7 @@
 You make a new high score in position #%1.</source>
         <translation>Gefeliciteerd!<byte value="xd"/>
 <byte value="xd"/>
-Je staat met een nieuwe topscore op plaats&#xa0;%1.</translation>
+Je staat met een nieuwe topscore op&#xa0;plaats&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -450,7 +450,7 @@
 You make a new high score in position #%1.</source>
         <translation>Parabéns!<byte value="xd"/>
 <byte value="xd"/>
-Você bateu um recorde e ficou em %1º lugar.</translation>
+Você bateu um recorde e ficou em&#xa0;%1º&#xa0;lugar.</translation>
     </message>
     <message>
         <source>OK</source>
