@@ -315,10 +315,11 @@ TEST_F(TextFitTest, AboutBoxLinesAreNoWiderThanTheDesignedEnglishOnes) {
         return width;
     };
     const int englishWidest = widest(ShownAbout(*form_, *script_));
-    for (const char* name : Languages) {
-        SCOPED_TRACE(name);
-        const platform::SessionLanguage language({QLocale(QString::fromLatin1(name)).bcp47Name()},
+    for (const QString& name : ShippedLanguages()) {
+        SCOPED_TRACE(name.toStdString());
+        const platform::SessionLanguage language({QLocale(name).bcp47Name()},
                                                  QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+        ASSERT_EQ(language.Name(), name) << "no catalogue for " << name.toStdString();
         const AboutLines about = ShownAbout(*form_, *script_);
         const QFontMetrics metrics(about.Font);
         for (const QString& line : about.Lines)
