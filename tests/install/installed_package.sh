@@ -51,8 +51,14 @@ mapfile -t linked < <(dpkg-query -S "${patterns[@]}" | cut -d: -f1 | sort -u)
 depends=$(field Depends)
 # Computed from the executable's libraries, plus what the game loads itself.
 for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont \
-    qt6-translations-l10n fonts-noto-cjk; do
+    qt6-wayland; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+# What the game does without: recommended, never required.
+recommends=$(field Recommends)
+for wanted in qt6-translations-l10n fonts-noto-cjk; do
+    [[ ", $recommends," == *", $wanted"[\ ,]* ]] || fail "Recommends lacks $wanted: $recommends"
+    [[ ", $depends," != *", $wanted"[\ ,]* ]] || fail "Depends holds $wanted: $depends"
 done
 for file in usr/games/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
     usr/share/zandrel/ZandrelRes/01.wav usr/share/zandrel/ZandrelRes/01.mid \
@@ -68,12 +74,16 @@ for size in 16 24 32 48 64 128 256; do
         fail "the package has no ${size} px icon"
 done
 [ -x "$root/usr/games/zandrel" ] || fail "/usr/games/zandrel is not executable"
-# Every language's catalogue beside the resource folder, found from the
-# installed command: its --help line speaks the session's language.
-for language in de fr es it pt_BR nl pl cs ru uk ja zh_CN; do
-    [ -s "$root/usr/share/zandrel/translations/zandrel_$language.qm" ] ||
-        fail "the package has no $language translation"
+# Every language's catalogue beside the resource folder, and the game's own
+# of Qt's texts where Qt lacks one.
+shopt -s nullglob
+for catalogue in "$source_dir"/translations/zandrel_*.ts "$source_dir"/translations/qt/qt_*.ts; do
+    name=$(basename "$catalogue" .ts)
+    [ -s "$root/usr/share/zandrel/translations/$name.qm" ] ||
+        fail "the package has no translation $name"
 done
+shopt -u nullglob
+# The installed command finds them: its --help line speaks the session's language.
 english=$(LANG=C.UTF-8 "$root/usr/games/zandrel" --help)
 german=$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$root/usr/games/zandrel" --help)
 [ -n "$german" ] && [ "$german" != "$english" ] ||
