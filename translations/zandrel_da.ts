@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle rettigheder forbeholdes.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle rettigheder forbeholdes.</translation>
     </message>
     <message>
         <source>About</source>

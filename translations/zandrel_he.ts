@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>זכויות יוצרים © %1 %2. כל הזכויות שמורות.</translation>
+        <translation>זכויות יוצרים © %1 %2.<byte value="xd"/>כל הזכויות שמורות.</translation>
     </message>
     <message>
         <source>About</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle rettigheter forbeholdt.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle rettigheter forbeholdt.</translation>
     </message>
     <message>
         <source>About</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Gotcha!</source>
-        <translation>Lurt deg!</translation>
+        <translation>Lurte deg!</translation>
     </message>
     <message>
         <source>Tricky Swap</source>

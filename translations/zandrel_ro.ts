@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>E doar un joc prostuț, ca să mai treacă timpul.<byte value="xd"/>Schimbați între ele două piese vecine, astfel încât cel puțin<byte value="xd"/>trei la fel să se alinieze vertical sau orizontal. Distracție plăcută!</translation>
+        <translation>E doar un joc prostuț, ca să mai treacă timpul.<byte value="xd"/>Schimbați între ele două piese vecine, astfel încât cel puțin<byte value="xd"/>trei la fel să se alinieze vertical sau orizontal. Spor la joc!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Toate drepturile rezervate.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Toate drepturile rezervate.</translation>
     </message>
     <message>
         <source>About</source>

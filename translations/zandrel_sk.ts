@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Všetky práva vyhradené.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Všetky práva vyhradené.</translation>
     </message>
     <message>
         <source>About</source>
@@ -451,7 +451,7 @@
 You make a new high score in position #%1.</source>
         <translation>Gratulujeme!<byte value="xd"/>
 <byte value="xd"/>
-Dosiahli ste nový rekord na&#xa0;%1.&#xa0;mieste.</translation>
+Dostali ste sa do rebríčka na&#xa0;%1.&#xa0;miesto.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -300,6 +300,56 @@ Do you want to delete it anyway?</source>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Δεν υπάρχει χώρος στη συσκευή</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Δεν υπάρχει τέτοιο αρχείο ή κατάλογος</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Δεν επιτρέπεται η πρόσβαση</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Πάρα πολλά ανοιχτά αρχεία</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Άγνωστο σφάλμα</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>το αρχείο προς άνοιγμα είναι κατάλογος</translation>
+    </message>
+</context>
+<context>
+    <name>QImageReader</name>
+    <message>
+        <source>File not found</source>
+        <translation>Το αρχείο δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Μη έγκυρη συσκευή</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Αδύνατη η ανάγνωση των δεδομένων της εικόνας</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Άγνωστο σφάλμα</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Μη υποστηριζόμενη μορφή εικόνας</translation>
+    </message>
+</context>
+<context>
     <name>QInputDialog</name>
     <message>
         <source>Enter a value:</source>

@@ -300,6 +300,56 @@ Vil du likevel slette den?</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Ikke mer plass på enheten</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Ingen tilgang</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>For mange åpne filer</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>filen som skal åpnes, er en mappe</translation>
+    </message>
+</context>
+<context>
+    <name>QImageReader</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fant ikke filen</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Ugyldig enhet</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Kan ikke lese bildedataene</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Bildeformatet støttes ikke</translation>
+    </message>
+</context>
+<context>
     <name>QInputDialog</name>
     <message>
         <source>Enter a value:</source>

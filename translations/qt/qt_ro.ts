@@ -300,6 +300,56 @@ Doriți totuși să îl ștergeți?</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Nu mai este spațiu pe dispozitiv</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nu există un astfel de fișier sau dosar</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permisiune refuzată</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Prea multe fișiere deschise</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Eroare necunoscută</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>fișierul de deschis este un dosar</translation>
+    </message>
+</context>
+<context>
+    <name>QImageReader</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fișierul nu a fost găsit</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Dispozitiv nevalid</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Datele imaginii nu pot fi citite</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Eroare necunoscută</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Format de imagine neacceptat</translation>
+    </message>
+</context>
+<context>
     <name>QInputDialog</name>
     <message>
         <source>Enter a value:</source>

@@ -300,6 +300,56 @@ Chcete ho aj tak zmazať?</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zariadení už nie je voľné miesto</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Súbor alebo priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Príliš veľa otvorených súborov</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznáma chyba</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>otváraný súbor je priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>QImageReader</name>
+    <message>
+        <source>File not found</source>
+        <translation>Súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Neplatné zariadenie</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Obrazové údaje sa nedajú prečítať</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznáma chyba</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Nepodporovaný formát obrázka</translation>
+    </message>
+</context>
+<context>
     <name>QInputDialog</name>
     <message>
         <source>Enter a value:</source>
