@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 namespace zandrel::test {
 namespace {
 
@@ -90,6 +93,33 @@ TEST_F(SharedHighScoresTest, WithoutAWholeFileTheTableIsWrittenAsItStands) {
         game.Close();
         EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Cid 800", "Bob 500"}))
             << damage.size() << " bytes before";
+    }
+}
+
+// Two games that save their first high score at the same moment, on an
+// account with no data folder yet: the folder is made before the lock is
+// taken, so the second waits for the first and both entries stay.
+TEST(FirstHighScoreSaveTest, TwoGamesAtOnceKeepBothEntries) {
+    const TempFolder folder;
+    for (int round = 0; round < 30; ++round) {
+        const QString path =
+            QString::fromStdString(folder.PathOf("round" + std::to_string(round))) +
+            "/zandrel/Zandrel.zsc";
+        std::latch start(2);
+        auto finish = [&](const char* name, std::int32_t score) {
+            HighScoreTable table{};
+            HighScoreChanges changes;
+            const HighScoreEntry entry = MakeHighScoreEntry(name, 2, score, 46000.0);
+            InsertHighScore(table, entry);
+            changes.Added(entry);
+            start.arrive_and_wait();
+            SaveSharedHighScores(path, table, changes);
+        };
+        std::thread first(finish, "Ann", 300);
+        std::thread second(finish, "Bob", 200);
+        first.join();
+        second.join();
+        ASSERT_EQ(Stored(path), QStringList({"Ann 300", "Bob 200"})) << "round " << round;
     }
 }
 
