@@ -26,6 +26,28 @@ QRect RowBox(int left, int row, int width) {
     return QRect(left, 40 + 16 * row, width, 13);
 }
 
+// The locale's short time format in letters QLocale writes: some locales
+// name the time of day with the letter "B" ("Bh:mm" in Taiwan), which
+// QLocale does not know and would show as a "B"; its AM/PM marker names
+// the same part of the day ("下午10:58").
+QString ShortTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    QString written;
+    bool quoted = false;
+    for (qsizetype at = 0; at < format.size(); ++at) {
+        if (format[at] == QChar('\''))
+            quoted = !quoted;
+        if (quoted || format[at] != QChar('B')) {
+            written += format[at];
+            continue;
+        }
+        while (at + 1 < format.size() && format[at + 1] == QChar('B'))
+            ++at;
+        written += QStringLiteral("AP");
+    }
+    return written;
+}
+
 } // namespace
 
 QString HighScoreNameText(const QString& name) {
@@ -47,7 +69,7 @@ QString HighScoreStampText(double stamp) {
         return {};
     const QLocale locale;
     return locale.toString(moment.date(), QLocale::ShortFormat) + " " +
-           locale.toString(moment.time(), QLocale::ShortFormat);
+           locale.toString(moment.time(), ShortTimeFormat(locale));
 }
 
 namespace {

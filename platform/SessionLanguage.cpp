@@ -1,18 +1,32 @@
 #include "platform/SessionLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace zandrel::platform {
 
 namespace {
 
-const QString GameCatalogue = QStringLiteral("zandrel");
-const QString QtCatalogue = QStringLiteral("qtbase");
-const QString Separator = QStringLiteral("_");
+const QString GameCatalogue = QStringLiteral("zandrel_");
+const QString GameQtCatalogue = QStringLiteral("qt_");
+const QString QtCatalogue = QStringLiteral("qtbase_");
+const QString Suffix = QStringLiteral(".qm");
 
 bool IsSourceLanguage(const QLocale& locale) {
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+QString CataloguePath(const QString& folder, const QString& prefix, const QString& name) {
+    return QDir(folder).filePath(prefix + name + Suffix);
+}
+
+// Loads exactly that file: QTranslator's own search would fall back from
+// "zandrel_pt_PT" to "zandrel_pt" and "zandrel", which are other languages
+// or none.
+bool LoadExactly(QTranslator& translator, const QString& path) {
+    return QFileInfo::exists(path) && translator.load(path);
 }
 
 } // namespace
@@ -21,29 +35,54 @@ QString TranslationsFolder(const QString& resourceHome) {
     return resourceHome + QStringLiteral("translations");
 }
 
-std::optional<QLocale> ChosenLanguage(const QStringList& preferred, const QString& folder) {
+QStringList CatalogueNames(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        return {locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh_TW")
+                                                                     : QStringLiteral("zh_CN")};
+    case QLocale::Portuguese:
+        return {locale.territory() == QLocale::Brazil ? QStringLiteral("pt_BR")
+                                                      : QStringLiteral("pt_PT")};
+    case QLocale::NorwegianBokmal:
+    case QLocale::NorwegianNynorsk: // reads Bokmål more easily than English
+        return {QStringLiteral("nb")};
+    default: {
+        const QString name = locale.name(); // "de_AT"
+        const QString language = name.section(QLatin1Char('_'), 0, 0);
+        return name == language ? QStringList{name} : QStringList{name, language};
+    }
+    }
+}
+
+std::optional<LanguageChoice> ChosenLanguage(const QStringList& preferred, const QString& folder) {
     for (const QString& name : preferred) {
         const QLocale locale(name);
         if (IsSourceLanguage(locale))
             return std::nullopt;
-        // QTranslator tries the full name first, then shorter ones ("de_AT", "de").
-        QTranslator probe;
-        if (probe.load(locale, GameCatalogue, Separator, folder))
-            return locale;
+        for (const QString& catalogue : CatalogueNames(locale)) {
+            QTranslator probe;
+            if (LoadExactly(probe, CataloguePath(folder, GameCatalogue, catalogue)))
+                return LanguageChoice{locale, catalogue};
+        }
     }
     return std::nullopt;
 }
 
 SessionLanguage::SessionLanguage(const QStringList& preferred, const QString& folder) {
-    const std::optional<QLocale> chosen = ChosenLanguage(preferred, folder);
-    if (!chosen || !game_.load(*chosen, GameCatalogue, Separator, folder))
+    const std::optional<LanguageChoice> chosen = ChosenLanguage(preferred, folder);
+    if (!chosen || !LoadExactly(game_, CataloguePath(folder, GameCatalogue, chosen->Catalogue)))
         return;
-    name_ = game_.language();
+    name_ = chosen->Catalogue;
     QCoreApplication::installTranslator(&game_);
-    // Qt's dialogs and buttons in the same language; without its catalogue
-    // they stay English, as they were.
-    if (qt_.load(*chosen, QtCatalogue, Separator,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's dialogs and buttons in the same language: Qt's own catalogue
+    // where Qt has one, else the game's of the Qt texts it shows; without
+    // either they stay English, as they were.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (LoadExactly(qt_, CataloguePath(qtFolder, QtCatalogue, chosen->Catalogue)))
+        qtFolder_ = qtFolder;
+    else if (LoadExactly(qt_, CataloguePath(folder, GameQtCatalogue, chosen->Catalogue)))
+        qtFolder_ = folder;
+    if (!qtFolder_.isEmpty())
         QCoreApplication::installTranslator(&qt_);
 }
 

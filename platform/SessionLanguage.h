@@ -5,6 +5,11 @@
 // preference Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and LANG; English
 // (or C/POSIX) before any language the game has, or none the game has, keeps
 // the designed English texts.
+//
+// The game's catalogues are zandrel_<name>.qm, <name> a language ("de") or a
+// language with the region whose writing it is ("pt_BR", "zh_TW"). Where Qt
+// has no catalogue of its own for a language, the game ships the few Qt
+// texts it shows as qt_<name>.qm beside its own.
 
 #include <QLocale>
 #include <QString>
@@ -19,10 +24,21 @@ namespace zandrel::platform {
 // resource folder ZandrelRes.
 QString TranslationsFolder(const QString& resourceHome);
 
+// The catalogue names that suit a language, best first: Chinese by its
+// script (Hong Kong and Macao read the Traditional of Taiwan), Portuguese by
+// Brazil or the rest of the world, Norwegian in Bokmål; any other language
+// with its region, then without.
+QStringList CatalogueNames(const QLocale& locale);
+
+struct LanguageChoice {
+    QLocale Locale;    // as the player named it: "de_AT", "zh_HK"
+    QString Catalogue; // the catalogue chosen for it: "de", "zh_TW"
+};
+
 // The first of `preferred` (as QLocale::uiLanguages names them) that the
 // game has a translation for in `folder`, or nothing when English comes
 // first or no translation fits.
-std::optional<QLocale> ChosenLanguage(const QStringList& preferred, const QString& folder);
+std::optional<LanguageChoice> ChosenLanguage(const QStringList& preferred, const QString& folder);
 
 class SessionLanguage {
 public:
@@ -31,11 +47,15 @@ public:
     SessionLanguage(const SessionLanguage&) = delete;
     SessionLanguage& operator=(const SessionLanguage&) = delete;
 
-    // The language the game speaks, "de" or "pt_BR"; empty for English.
+    // The catalogue the game speaks, "de" or "pt_BR"; empty for English.
     QString Name() const { return name_; }
+    // Where Qt's own texts came from: Qt's folder, the game's, or neither
+    // (empty) when nobody translates Qt into this language.
+    QString QtCatalogueFolder() const { return qtFolder_; }
 
 private:
     QString name_;
+    QString qtFolder_;
     QTranslator game_;
     QTranslator qt_;
 };

@@ -32,8 +32,19 @@ inline constexpr int KindCount = 8;
 inline constexpr std::array<char, 3> FaceStateLetters = {'a', 'b', 'c'};
 inline constexpr int FacePictureCount = 1 + KindCount * static_cast<int>(FaceStateLetters.size());
 
-// The faces for dense screens, 60 by 60, carry this before ".bmp".
-inline constexpr std::string_view LargeFaceSuffix = "@2x";
+// Every face is drawn at these sizes: 30 by 30 for a screen of one device
+// pixel per pixel, and twice and three times that for denser screens, whose
+// files carry the suffix before ".bmp". Smallest first.
+struct FaceResolution {
+    int Scale; // device pixels per pixel the bitmap is made for
+    int Side;
+    std::string_view Suffix;
+};
+inline constexpr std::array<FaceResolution, 3> FaceResolutions = {{
+    {1, 30, ""},
+    {2, 60, "@2x"},
+    {3, 90, "@3x"},
+}};
 
 // The file of one face; kind 0 is the empty cell, whose letter is not used.
 std::string FaceFileName(std::string_view faceName, int kind, char stateLetter,

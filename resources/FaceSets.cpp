@@ -4,12 +4,21 @@
 #include "resources/BmpWriter.h"
 #include "resources/FaceRaster.h"
 
+#include <stdexcept>
+
 namespace zandrel::resgen {
 
 namespace {
 
 char StateLetter(FaceState state) {
     return resfolder::FaceStateLetters[static_cast<std::size_t>(state)];
+}
+
+std::string_view SuffixOfSide(int side) {
+    for (const resfolder::FaceResolution& resolution : resfolder::FaceResolutions)
+        if (resolution.Side == side)
+            return resolution.Suffix;
+    throw std::invalid_argument("no face file is " + std::to_string(side) + " pixels across");
 }
 
 } // namespace
@@ -31,9 +40,8 @@ const std::array<FaceSet, 4>& FaceSets() {
 }
 
 QString FaceFileName(const FaceSet& set, int kind, FaceState state, int side) {
-    const std::string_view suffix = side == kFaceSize ? "" : resfolder::LargeFaceSuffix;
     return QString::fromStdString(
-        resfolder::FaceFileName(set.name, kind, StateLetter(state), suffix));
+        resfolder::FaceFileName(set.name, kind, StateLetter(state), SuffixOfSide(side)));
 }
 
 QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side) {
@@ -42,7 +50,8 @@ QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side) {
 
 void WriteFaceSets(const std::string& folder) {
     for (const FaceSet& set : FaceSets()) {
-        for (int side : {kFaceSize, kLargeFaceSize}) {
+        for (const resfolder::FaceResolution& resolution : resfolder::FaceResolutions) {
+            const int side = resolution.Side;
             auto write = [&](int kind, FaceState state) {
                 const QString name = FaceFileName(set, kind, state, side);
                 WriteBmp24(RenderFace(set, kind, state, side), folder + "/" + name.toStdString());

@@ -22,12 +22,13 @@ struct FaceSet {
 const std::array<FaceSet, 4>& FaceSets();
 
 // The file name of a face: state letter 'a', 'b' or 'c', or kind 0 for the
-// empty cell; the 60 by 60 faces carry the suffix "@2x" before ".bmp".
+// empty cell; the larger faces carry their resolution's suffix before ".bmp".
 QString FaceFileName(const FaceSet& set, int kind, FaceState state, int side);
 
 QImage RenderFace(const FaceSet& set, int kind, FaceState state, int side);
 
-// Writes all 25 files of every face set into `folder`, at 30 by 30 and at 60 by 60.
+// Writes all 25 files of every face set into `folder`, at each of
+// resfolder::FaceResolutions.
 void WriteFaceSets(const std::string& folder);
 
 } // namespace zandrel::resgen

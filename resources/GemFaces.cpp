@@ -1,4 +1,5 @@
 #include "resources/FaceGeometry.h"
+#include "resources/FaceLighting.h"
 #include "resources/FacePalette.h"
 #include "resources/ItemPainters.h"
 
@@ -10,13 +11,17 @@ namespace zandrel::resgen {
 
 namespace {
 
-// Light falls from the upper left, as on every other face.
-const QPointF kLightDirection(-0.6, -0.8);
+// How the crown between the outline and the flat top is cut.
+enum class Crown {
+    Brilliant, // each side split into a lit and a shaded triangle: many small sparkling facets
+    Step,      // two concentric steps: broad bands that mirror the outline
+};
 
 struct GemCut {
     QPolygonF girdle;    // the gem's outline
     QPointF tableCentre; // where the flat top facet sits
     double tableScale;   // size of the top facet against the outline
+    Crown crown;
 };
 
 // A polygon whose sides bow outward, traced with enough corners for smooth facets.
@@ -28,43 +33,42 @@ QPolygonF Bowed(const QPolygonF& polygon, double bulge) {
     return traced;
 }
 
-// Cuts about 26 across, each with its own outline: round, tall rectangle,
-// triangle, tall lozenge, flat-topped hexagon, jewel, oval, pointed pentagon.
+// Cuts about 26 across, each with its own outline and crown: round brilliant,
+// emerald (tall octagon), trillion, lozenge, flat-topped hexagon, jewel, oval,
+// pointed pentagon.
 GemCut CutOf(int kind) {
     switch (kind) {
-    case 1: // round brilliant
-        return {RegularPolygon(kFaceCentre, 12, 12.6, 15.0), QPointF(14.6, 14.4), 0.52};
-    case 2: // emerald cut
+    case 1:
+        return {RegularPolygon(kFaceCentre, 12, 12.6, 15.0), QPointF(14.4, 14.2), 0.5,
+                Crown::Brilliant};
+    case 2:
         return {QPolygonF({QPointF(9.8, 2.1), QPointF(20.2, 2.1), QPointF(24.2, 6.1),
                            QPointF(24.2, 23.9), QPointF(20.2, 27.9), QPointF(9.8, 27.9),
                            QPointF(5.8, 23.9), QPointF(5.8, 6.1)}),
-                QPointF(14.6, 14.4), 0.55};
-    case 3: // trillion
+                QPointF(14.6, 14.4), 0.5, Crown::Step};
+    case 3:
         return {Bowed(QPolygonF({QPointF(15.0, 2.1), QPointF(27.6, 24.0), QPointF(2.4, 24.0)}),
                       2.6),
-                QPointF(15.0, 17.0), 0.45};
-    case 4: // lozenge
+                QPointF(15.0, 16.6), 0.45, Crown::Brilliant};
+    case 4:
         return {Bowed(QPolygonF({QPointF(15.0, 2.1), QPointF(26.0, 15.0), QPointF(15.0, 27.9),
                                  QPointF(4.0, 15.0)}),
                       2.4),
-                QPointF(14.4, 14.2), 0.48};
-    case 5: // hexagon, flat on top
-        return {RegularPolygon(kFaceCentre, 6, 12.9, 30.0), QPointF(14.6, 14.4), 0.52};
-    case 6: // classic jewel: flat crown, pointed pavilion
+                QPointF(14.4, 14.2), 0.45, Crown::Brilliant};
+    case 5:
+        return {RegularPolygon(kFaceCentre, 6, 12.9, 30.0), QPointF(14.6, 14.4), 0.5,
+                Crown::Step};
+    case 6:
         return {QPolygonF({QPointF(6.4, 3.0), QPointF(23.6, 3.0), QPointF(27.9, 11.6),
                            QPointF(15.0, 27.6), QPointF(2.1, 11.6)}),
-                QPointF(15.0, 11.0), 0.5};
-    case 7: // oval
-        return {EllipsePolygon(kFaceCentre, 16, 10.8, 12.9), QPointF(14.6, 14.2), 0.5};
-    default: // pentagon, point up
-        return {RegularPolygon(QPointF(15.0, 16.3), 5, 13.6, 0.0), QPointF(14.7, 15.8), 0.5};
+                QPointF(15.0, 10.6), 0.48, Crown::Brilliant};
+    case 7:
+        return {EllipsePolygon(kFaceCentre, 16, 10.8, 12.9), QPointF(14.4, 14.0), 0.5,
+                Crown::Brilliant};
+    default:
+        return {RegularPolygon(QPointF(15.0, 16.3), 5, 13.6, 0.0), QPointF(14.7, 15.8), 0.48,
+                Crown::Step};
     }
-}
-
-QColor FacetColour(const QColor& base, QPointF outwardNormal) {
-    const double shade =
-        outwardNormal.x() * kLightDirection.x() + outwardNormal.y() * kLightDirection.y();
-    return shade >= 0.0 ? Lighter(base, 0.4 * shade) : Darker(base, 0.4 * -shade);
 }
 
 QPointF OutwardNormal(QPointF from, QPointF to, QPointF inside) {
@@ -78,12 +82,95 @@ QPointF OutwardNormal(QPointF from, QPointF to, QPointF inside) {
     return normal;
 }
 
-void PaintSparkle(QPainter& painter, QPointF centre, double size) {
+QPolygonF ShrunkTowards(const QPolygonF& polygon, QPointF centre, double scale) {
+    QPolygonF shrunk;
+    for (const QPointF& corner : polygon) {
+        shrunk << centre + (corner - centre) * scale;
+    }
+    return shrunk;
+}
+
+// Facets facing the light turn bright, those turned away (the lower ones) deep.
+// The light also falls a little from the front, so a facet edge on to it is
+// slightly lit and the stone's middle tone stays its own colour.
+constexpr double kFacetLightening = 0.6;
+constexpr double kFacetDarkening = 0.6;
+constexpr double kFrontLight = 0.05;
+
+void FillFacet(QPainter& painter, const QPolygonF& facet, const QColor& colour) {
+    painter.setBrush(colour);
+    painter.drawPolygon(facet);
+}
+
+// The crown: a ring of facets between the outline and the table, each lit by
+// the slope it faces.
+void PaintCrown(QPainter& painter, const GemCut& cut, const QColor& base, const QPolygonF& table) {
+    const QPolygonF& girdle = cut.girdle;
+    const QPolygonF middle =
+        ShrunkTowards(girdle, cut.tableCentre, (1.0 + cut.tableScale) / 2.0);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 235));
-    painter.drawPolygon(StarPolygon(centre, 4, size, size * 0.22));
-    painter.setBrush(QColor(255, 255, 255, 160));
-    painter.drawEllipse(centre, size * 0.35, size * 0.35);
+    for (qsizetype i = 0; i < girdle.size(); ++i) {
+        const qsizetype next = (i + 1) % girdle.size();
+        // Only the facets turned well towards or away from the light change
+        // much; those edge on keep the stone's own colour.
+        const double square = Facing(OutwardNormal(girdle[i], girdle[next], cut.tableCentre));
+        const double facing = std::copysign(std::pow(std::abs(square), 1.5), square);
+        if (cut.crown == Crown::Brilliant) {
+            FillFacet(painter, QPolygonF({girdle[i], girdle[next], table[next]}),
+                      Lit(base, facing + kFrontLight, kFacetLightening, kFacetDarkening));
+            FillFacet(painter, QPolygonF({girdle[i], table[next], table[i]}),
+                      Lit(base, 0.6 * facing + kFrontLight, kFacetLightening, kFacetDarkening));
+        } else {
+            FillFacet(painter, QPolygonF({girdle[i], girdle[next], middle[next], middle[i]}),
+                      Lit(base, facing + kFrontLight, kFacetLightening, kFacetDarkening));
+            FillFacet(painter, QPolygonF({middle[i], middle[next], table[next], table[i]}),
+                      Lit(base, 0.55 * facing + kFrontLight, kFacetLightening, kFacetDarkening));
+        }
+    }
+    // Fine light edges between the facets catch the light like polished ridges.
+    QColor ridge = Lighter(base, 0.55);
+    ridge.setAlpha(150);
+    painter.setPen(QPen(ridge, 0.35));
+    for (qsizetype i = 0; i < girdle.size(); ++i) {
+        painter.drawLine(girdle[i], table[i]);
+        if (cut.crown == Crown::Step) {
+            continue;
+        }
+        painter.drawLine(girdle[i], table[(i + 1) % girdle.size()]);
+    }
+    if (cut.crown == Crown::Step) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(middle);
+    }
+}
+
+// The table: a body gradient from the lit corner to the shaded one, with the
+// pavilion's facets glimpsed through it as a fan of faint reflections.
+void PaintTable(QPainter& painter, const GemCut& cut, const QColor& base, const QPolygonF& table) {
+    const QRectF bounds = table.boundingRect();
+    QLinearGradient body(bounds.topLeft(), bounds.bottomRight());
+    body.setColorAt(0.0, Lighter(base, 0.3));
+    body.setColorAt(0.45, base);
+    body.setColorAt(0.7, base);
+    body.setColorAt(1.0, Darker(base, 0.2));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(body);
+    painter.drawPolygon(table);
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const qsizetype next = (i + 1) % table.size();
+        // Light enters through the top and comes back from the far side of the
+        // pavilion: the reflections are brightest opposite the light.
+        const double facing = -Facing(OutwardNormal(table[i], table[next], cut.tableCentre));
+        QColor reflection = facing >= 0.0 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+        reflection.setAlpha(static_cast<int>(std::abs(facing) * (i % 2 == 0 ? 50 : 28)));
+        painter.setBrush(reflection);
+        painter.drawPolygon(QPolygonF({cut.tableCentre, table[i], table[next]}));
+    }
+    QColor edge = Lighter(base, 0.6);
+    edge.setAlpha(170);
+    painter.setPen(QPen(edge, 0.4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(table);
 }
 
 } // namespace
@@ -98,37 +185,24 @@ QPainterPath GemItemOutline(int kind) {
 void PaintGemItem(QPainter& painter, int kind) {
     const QColor base = KindColour(kind);
     const GemCut cut = CutOf(kind);
-    const QPolygonF& girdle = cut.girdle;
+    const QPolygonF table = ShrunkTowards(cut.girdle, cut.tableCentre, cut.tableScale);
 
-    QPolygonF table;
-    for (const QPointF& corner : girdle) {
-        table << cut.tableCentre + (corner - cut.tableCentre) * cut.tableScale;
-    }
-
-    // The crown facets between the outline and the table, each lit by its slope.
-    const QPen facetEdge(Lighter(base, 0.35), 0.5);
-    for (qsizetype i = 0; i < girdle.size(); ++i) {
-        const qsizetype next = (i + 1) % girdle.size();
-        const QPolygonF facet({girdle[i], girdle[next], table[next], table[i]});
-        painter.setPen(facetEdge);
-        painter.setBrush(
-            FacetColour(base, OutwardNormal(girdle[i], girdle[next], cut.tableCentre)));
-        painter.drawPolygon(facet);
-    }
-
-    const QRectF tableBounds = table.boundingRect();
-    QLinearGradient tableShade(tableBounds.topLeft(), tableBounds.bottomRight());
-    tableShade.setColorAt(0.0, Lighter(base, 0.4));
-    tableShade.setColorAt(0.6, base);
-    tableShade.setColorAt(1.0, Darker(base, 0.15));
-    painter.setBrush(tableShade);
-    painter.drawPolygon(table);
+    // The stone's own colour under the facets, so the seams between them never
+    // let the dark edge colour through.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(base);
+    painter.drawPolygon(cut.girdle);
+    PaintCrown(painter, cut, base, table);
+    PaintTable(painter, cut, base, table);
+    PaintEdgeShadow(painter, GemItemOutline(kind), 2.4, 140);
 
     painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(girdle);
+    painter.drawPolygon(cut.girdle);
 
-    PaintSparkle(painter, tableBounds.topLeft() + QPointF(2.2, 2.2), 3.6);
+    // The glint sits where the lit crown meets the table, on the side of the light.
+    const QRectF tableBounds = table.boundingRect();
+    PaintGlint(painter, tableBounds.topLeft() + QPointF(1.0, 1.0), 11.0);
 }
 
 } // namespace zandrel::resgen

@@ -1,8 +1,9 @@
 #include "resources/FaceGeometry.h"
+#include "resources/FaceLighting.h"
 #include "resources/FacePalette.h"
 #include "resources/ItemPainters.h"
 
-#include <QLinearGradient>
+#include <QRadialGradient>
 
 namespace zandrel::resgen {
 
@@ -54,20 +55,25 @@ void PaintShapeItem(QPainter& painter, int kind) {
     const QPainterPath outline = ShapeItemOutline(kind);
     const QColor colour = KindColour(kind);
     const QRectF bounds = outline.boundingRect();
-    // Lit from the upper left, as every other face.
-    QLinearGradient shade(bounds.topLeft(), bounds.bottomRight());
-    shade.setColorAt(0.0, Lighter(colour, 0.3));
-    shade.setColorAt(0.55, colour);
-    shade.setColorAt(1.0, Darker(colour, 0.18));
-    painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A rounded body under the common light: brightest towards the upper
+    // left, deepening towards the far edge.
+    const QPointF lit = bounds.center() + kTowardsLight * (bounds.width() * 0.28);
+    QRadialGradient shade(lit, bounds.width() * 0.85, lit);
+    shade.setColorAt(0.0, Lighter(colour, 0.42));
+    shade.setColorAt(0.4, colour);
+    shade.setColorAt(1.0, Darker(colour, 0.32));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPath(outline);
-    // A thin light inner edge keeps the flat figures crisp against dark pictures.
-    painter.setPen(QPen(Lighter(colour, 0.45), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    PaintEdgeShadow(painter, outline, 2.4, 110);
+    // The lit edge keeps the figures crisp against dark pictures.
+    QColor edge = Lighter(colour, 0.6);
+    edge.setAlpha(170);
+    PaintEdgeLight(painter, outline, 1.4, edge);
+    painter.setPen(QPen(QColor(kRimColour), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.setClipPath(outline);
-    painter.drawPath(outline.translated(0.6, 0.6));
-    painter.setClipping(false);
+    painter.drawPath(outline);
+    PaintGlint(painter, bounds.center() + kTowardsLight * (bounds.width() * 0.24), 6.5);
 }
 
 } // namespace zandrel::resgen

@@ -1,4 +1,5 @@
 #include "resources/FaceGeometry.h"
+#include "resources/FaceLighting.h"
 #include "resources/FacePalette.h"
 #include "resources/ItemPainters.h"
 
@@ -28,6 +29,17 @@ void PaintGlyphs(QPainter& painter, const QPainterPath& glyphs, int kind) {
 const QRectF kLetterTile(2.0, 2.0, 26.0, 26.0);
 constexpr double kNumberTileRadius = 13.0;
 
+// A raised tile: its edge towards the light bright, the far edge in shadow,
+// both kept clear of the glyph in the middle.
+constexpr double kBevelDepth = 2.2;
+
+void PaintBevel(QPainter& painter, const QPainterPath& tile, const QColor& colour) {
+    QColor light = Lighter(colour, 0.7);
+    light.setAlpha(200);
+    PaintEdgeLight(painter, tile, kBevelDepth, light);
+    PaintEdgeShadow(painter, tile, kBevelDepth, 130);
+}
+
 } // namespace
 
 QPainterPath LetterItemOutline(int) {
@@ -52,9 +64,7 @@ void PaintLetterItem(QPainter& painter, int kind) {
     painter.setPen(QPen(QColor(kRimColour), kRimWidth));
     painter.setBrush(shade);
     painter.drawPath(LetterItemOutline(kind));
-    // A bevel light along the top edge.
-    painter.setPen(QPen(Lighter(colour, 0.6), 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(8.0, 3.7), QPointF(22.0, 3.7));
+    PaintBevel(painter, LetterItemOutline(kind), colour);
 
     const QString letter(QChar(u'A' + (kind - 1)));
     PaintGlyphs(painter, CentredGlyphs(letter, 18.0, QPointF(15.0, 15.2)), kind);
@@ -69,6 +79,7 @@ void PaintNumberItem(QPainter& painter, int kind) {
     painter.setPen(QPen(QColor(kRimColour), kRimWidth));
     painter.setBrush(shade);
     painter.drawPath(NumberItemOutline(kind));
+    PaintBevel(painter, NumberItemOutline(kind), colour);
 
     const QString digit = QString::number(kind);
     PaintGlyphs(painter, CentredGlyphs(digit, 18.0, QPointF(15.0, 15.1)), kind);

@@ -8,6 +8,7 @@
 #include "window/Readout.h"
 #include "window/UFormMain.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace zandrel {
@@ -46,6 +47,38 @@ void TFormMain::LoadFace(const QString& faceName) {
     ilItem = LoadFaceSet(files_.ResourceFolder(), faceName, devicePixelRatioF());
     kindNames_ = &KindNamesOf(faceName);
     shownFace_ = faceName;
+    faceDevicePixels_ = FaceDevicePixels(devicePixelRatioF());
+}
+
+bool TFormMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    const bool ratioMayHaveChanged =
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        event->type() == QEvent::DevicePixelRatioChange ||
+#endif
+        event->type() == QEvent::ScreenChangeInternal;
+    if (ratioMayHaveChanged)
+        FollowDevicePixelRatio();
+    return handled;
+}
+
+// Only the pictures change: each cell keeps its code and takes that code's
+// new picture, so a turn in progress goes on undisturbed.
+void TFormMain::FollowDevicePixelRatio() {
+    if (shownFace_.isEmpty() || FaceDevicePixels(devicePixelRatioF()) == faceDevicePixels_)
+        return;
+    try {
+        LoadFace(shownFace_);
+    } catch (const std::exception&) {
+        return; // the files went away meanwhile: the faces on screen stay
+    }
+    for (CellImage* cell : cells_) {
+        const auto code = static_cast<std::size_t>(cell->Tag());
+        cell->SetPicture(code < ilItem.size() ? ilItem[code] : QPixmap());
+        cell->update();
+    }
+    if (ImgGame_->isVisible())
+        ShowBackground();
 }
 
 // The face set the settings chose. When it cannot be loaded the player is

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -85,29 +87,46 @@ std::vector<QString> FaceSetPaths(FaceFolder& folder, const QString& resourceFol
     return paths;
 }
 
-// The large faces, or none when one is missing, unreadable or of another size:
-// they are an extra, so the plain faces serve instead without a word.
-std::vector<QPixmap> ReadLargeFaces(FaceFolder& folder, const QString& resourceFolder,
-                                    const QString& faceName) {
-    std::vector<QPixmap> pictures;
-    const QString large = QString::fromUtf8(resfolder::LargeFaceSuffix.data(),
-                                            resfolder::LargeFaceSuffix.size());
-    for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, large)) {
+// The faces made for a denser screen, or none when one is missing,
+// unreadable or of another size: they are an extra, so another resolution
+// serves instead without a word.
+std::vector<QImage> ReadDenseFaces(FaceFolder& folder, const QString& resourceFolder,
+                                   const QString& faceName,
+                                   const resfolder::FaceResolution& resolution) {
+    std::vector<QImage> images;
+    const QString suffix = QString::fromUtf8(resolution.Suffix.data(),
+                                             static_cast<qsizetype>(resolution.Suffix.size()));
+    for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, suffix)) {
         if (!QFileInfo(path).isFile())
             return {};
         QImageReader reader(path, "bmp");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (image.size() != QSize(LargeFacePictureSize, LargeFacePictureSize))
+        QImage image = reader.read();
+        if (image.size() != QSize(resolution.Side, resolution.Side))
             return {};
-        QPixmap picture = KeyedPicture(image);
-        picture.setDevicePixelRatio(static_cast<qreal>(LargeFacePictureSize) / FacePictureSize);
-        pictures.push_back(picture);
+        images.push_back(std::move(image));
     }
-    return pictures;
+    return images;
+}
+
+// The face for a screen of `side` device pixels per face: its key colour left
+// out first, so the smooth reduction blends the edge into transparency and
+// never into the key colour.
+QPixmap DenseFacePicture(const QImage& image, int side) {
+    QImage keyed = KeyedPicture(image).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    if (keyed.width() != side)
+        keyed = keyed.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(keyed);
+    picture.setDevicePixelRatio(static_cast<qreal>(side) / FacePictureSize);
+    return picture;
 }
 
 } // namespace
+
+int FaceDevicePixels(qreal devicePixelRatio) {
+    return std::max(FacePictureSize, static_cast<int>(std::lround(FacePictureSize * devicePixelRatio)));
+}
 
 std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName,
                                  qreal devicePixelRatio) {
@@ -116,12 +135,32 @@ std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& f
     pictures.reserve(FacePictureCount);
     for (const QString& path : FaceSetPaths(folder, resourceFolder, faceName, {}))
         pictures.push_back(ReadFacePicture(path));
-    if (devicePixelRatio >= 1.5) {
-        std::vector<QPixmap> large = ReadLargeFaces(folder, resourceFolder, faceName);
-        if (!large.empty())
-            return large;
+    const int side = FaceDevicePixels(devicePixelRatio);
+    if (side == FacePictureSize)
+        return pictures;
+    // The smallest denser resolution that covers the screen's pixels, reduced
+    // to them; failing that the densest there is, which the cell enlarges
+    // smoothly as it does the plain faces.
+    std::vector<QImage> best;
+    int bestSide = FacePictureSize;
+    for (const resfolder::FaceResolution& resolution : resfolder::FaceResolutions) {
+        if (resolution.Side == FacePictureSize)
+            continue;
+        std::vector<QImage> images = ReadDenseFaces(folder, resourceFolder, faceName, resolution);
+        if (images.empty())
+            continue;
+        best = std::move(images);
+        bestSide = resolution.Side;
+        if (bestSide >= side)
+            break;
     }
-    return pictures;
+    if (best.empty())
+        return pictures;
+    std::vector<QPixmap> dense;
+    dense.reserve(FacePictureCount);
+    for (const QImage& image : best)
+        dense.push_back(DenseFacePicture(image, std::min(side, bestSide)));
+    return dense;
 }
 
 } // namespace zandrel

@@ -14,9 +14,11 @@ namespace zandrel {
 
 constexpr int FacePictureCount = resfolder::FacePictureCount;
 constexpr int FacePictureSize = 30;
-// Optional faces drawn at twice the size, for screens of 1.5 or more device
-// pixels per pixel: the same names with resfolder::LargeFaceSuffix.
-constexpr int LargeFacePictureSize = 60;
+// Optional faces drawn at two and three times the size for denser screens:
+// the same names with a suffix of resfolder::FaceResolutions.
+
+// How many device pixels across a face takes on a screen of this ratio.
+int FaceDevicePixels(qreal devicePixelRatio);
 
 // The picture with every pixel of its bottom-left pixel's colour left out,
 // so the background shows through there.
@@ -24,8 +26,11 @@ QPixmap KeyedPicture(const QImage& image);
 
 // Reads all 25 files of the named face set, or fails and reads nothing:
 // "\"<path>\" doesn't exist." for a missing file, a picture error for a file
-// that is not a readable bitmap. On a dense screen (`devicePixelRatio` 1.5 or
-// more) the set's 60 by 60 faces are used instead when all 25 of them read.
+// that is not a readable bitmap. On a denser screen than one device pixel per
+// pixel the faces are the smallest whole denser resolution of the set that
+// covers FaceDevicePixels, smoothly reduced to it where it is larger; the
+// densest whole one where none covers it; the plain faces where the set has
+// no denser resolution.
 std::vector<QPixmap> LoadFaceSet(const QString& resourceFolder, const QString& faceName,
                                  qreal devicePixelRatio = 1.0);
 

@@ -170,6 +170,7 @@ public:
     void Timer1Timer();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -197,6 +198,9 @@ private:
     // Load once the file is known: `path` as the player reads it, `file` its bytes.
     void LoadSavedGame(const QString& path, const std::string& file);
     void RestSilentAudio();
+    // Loads the faces on screen again, and the picture, for the window's
+    // present device pixel ratio when it changed since they were made.
+    void FollowDevicePixelRatio();
 
     // The titles the status line and the displays are read with.
     //: What the screen reader calls the status line.
@@ -226,6 +230,7 @@ private:
     std::array<CellImage*, CellCount> cells_{};
     const KindNameTable* kindNames_ = &KindNamesOf({}); // of the face set on screen
     QString shownFace_; // the name of the face set on screen, empty before one loaded
+    int faceDevicePixels_ = 0; // across each face on screen, as loaded
     BoardCursor* boardCursor_ = nullptr;
 
     QFrame* Bevel2_ = nullptr;

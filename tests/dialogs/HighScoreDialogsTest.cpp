@@ -106,6 +106,28 @@ TEST(HighScoresDialogTest, FormatsScoresInTheUsersLocale) {
     EXPECT_EQ(HighScoreStampText(std::nan("")), "");
 }
 
+// Each locale's date and time of day in its own words: no letter of a format
+// QLocale cannot write shows in the table.
+TEST(HighScoresDialogTest, WritesTheTimeOfDayAsTheLocaleNamesIt) {
+    const double stamp = platform::DateTimeToDays(QDateTime(QDate(2026, 12, 28), QTime(22, 58)));
+    const struct {
+        QLocale Locale;
+        const char* Stamp;
+    } cases[] = {
+        {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan),
+         "2026/12/28 下午10:58"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::HongKong),
+         "28/12/2026 下午10:58"},
+        {QLocale(QLocale::German, QLocale::Germany), "28.12.26 22:58"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2026-12-28 22:58"},
+    };
+    for (const auto& [locale, expected] : cases) {
+        const ScopedLocale formats(locale);
+        EXPECT_EQ(HighScoreStampText(stamp), QString::fromUtf8(expected))
+            << locale.name().toStdString();
+    }
+}
+
 // Runs the New High Score dialog for rank 3 with the given script.
 QString AskNameWith(const std::function<void(TDlgNewHighScore&, QLineEdit&)>& script) {
     ScriptedAnswers answers;

@@ -68,12 +68,16 @@ for size in 16 24 32 48 64 128 256; do
         fail "the package has no ${size} px icon"
 done
 [ -x "$root/usr/games/zandrel" ] || fail "/usr/games/zandrel is not executable"
-# Every language's catalogue beside the resource folder, found from the
-# installed command: its --help line speaks the session's language.
-for language in de fr es it pt_BR nl pl cs ru uk ja zh_CN; do
-    [ -s "$root/usr/share/zandrel/translations/zandrel_$language.qm" ] ||
-        fail "the package has no $language translation"
+# Every language's catalogue beside the resource folder, and the game's own
+# of Qt's texts where Qt lacks one.
+shopt -s nullglob
+for catalogue in "$source_dir"/translations/zandrel_*.ts "$source_dir"/translations/qt/qt_*.ts; do
+    name=$(basename "$catalogue" .ts)
+    [ -s "$root/usr/share/zandrel/translations/$name.qm" ] ||
+        fail "the package has no translation $name"
 done
+shopt -u nullglob
+# The installed command finds them: its --help line speaks the session's language.
 english=$(LANG=C.UTF-8 "$root/usr/games/zandrel" --help)
 german=$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$root/usr/games/zandrel" --help)
 [ -n "$german" ] && [ "$german" != "$english" ] ||

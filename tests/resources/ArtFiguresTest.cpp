@@ -26,12 +26,13 @@ constexpr int kKinds = 8;
 constexpr int kPictures = 10;
 const std::array<std::string, 4> kSets = {"Fancy", "Letter", "Number", "Shape"};
 
-// The 30 by 30 faces, and the 60 by 60 ones the board uses on dense screens.
+// The 30 by 30 faces, and the 60 by 60 and 90 by 90 ones the board uses on
+// denser screens.
 struct Resolution {
     int side;
     const char* suffix;
 };
-constexpr Resolution kResolutions[] = {{30, ""}, {60, "@2x"}};
+constexpr Resolution kResolutions[] = {{30, ""}, {60, "@2x"}, {90, "@3x"}};
 
 std::string FaceName(const std::string& set, int kind, char look, const Resolution& resolution) {
     return set + std::to_string(kind) + look + resolution.suffix + ".bmp";
@@ -138,15 +139,17 @@ TEST_P(FaceArtTest, SelectedItemsKeepTheirSize) {
                 Title().c_str(), smallestSelected, faintestMark);
 }
 
+// Every listed set at every resolution the generator writes.
+std::vector<FaceCase> EveryResolutionOf(std::initializer_list<const char*> sets) {
+    std::vector<FaceCase> cases;
+    for (const Resolution& resolution : kResolutions)
+        for (const char* set : sets)
+            cases.push_back({set, resolution});
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sets, FaceArtTest,
-                         testing::Values(FaceCase{"Fancy", kResolutions[0]},
-                                         FaceCase{"Letter", kResolutions[0]},
-                                         FaceCase{"Number", kResolutions[0]},
-                                         FaceCase{"Shape", kResolutions[0]},
-                                         FaceCase{"Fancy", kResolutions[1]},
-                                         FaceCase{"Letter", kResolutions[1]},
-                                         FaceCase{"Number", kResolutions[1]},
-                                         FaceCase{"Shape", kResolutions[1]}),
+                         testing::ValuesIn(EveryResolutionOf({"Fancy", "Letter", "Number", "Shape"})),
                          CaseName);
 
 using GlyphArtTest = FaceArtTest;
@@ -164,11 +167,7 @@ TEST_P(GlyphArtTest, GlyphsStandOutFromTheirTilesInEveryLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, GlyphArtTest,
-                         testing::Values(FaceCase{"Letter", kResolutions[0]},
-                                         FaceCase{"Number", kResolutions[0]},
-                                         FaceCase{"Letter", kResolutions[1]},
-                                         FaceCase{"Number", kResolutions[1]}),
-                         CaseName);
+                         testing::ValuesIn(EveryResolutionOf({"Letter", "Number"})), CaseName);
 
 // The picture as the board shows it: scaled to the 328 pixel square that
 // lies 9 pixels up and left of the first cell.

@@ -20,10 +20,11 @@ struct FaceFile {
     int side;
 };
 
-// The 25 faces of a set at 30 by 30, then the same at 60 by 60 ("@2x").
+// The 25 faces of a set at 30 by 30, then the same at 60 by 60 ("@2x") and
+// at 90 by 90 ("@3x").
 std::vector<FaceFile> FaceFiles(const std::string& set) {
     std::vector<FaceFile> files;
-    for (const auto& [suffix, side] : {std::pair<std::string, int>{"", 30}, {"@2x", 60}}) {
+    for (const auto& [suffix, side] : {std::pair<std::string, int>{"", 30}, {"@2x", 60}, {"@3x", 90}}) {
         files.push_back({set + "0" + suffix + ".bmp", side});
         for (char state : {'a', 'b', 'c'}) {
             for (int kind = 1; kind <= 8; ++kind) {

@@ -2,9 +2,14 @@
 """Checks the translation catalogues against the code and against themselves.
 
 usage: check_catalogues.py LUPDATE TS... -- LUPDATE_ARGUMENTS...
+       check_catalogues.py --qt TEMPLATE TS...
 
 - lupdate, run on copies of the catalogues with the project's own arguments,
   changes nothing: every text of the code is in them and none has vanished;
+- with --qt, the game's catalogues of Qt's own texts hold exactly the texts
+  of the template, no more, no fewer;
+- each catalogue's language is the one its file name gives (zandrel_de.ts
+  is de or de_DE), so lrelease counts the right plural forms;
 - no entry is unfinished, vanished or obsolete, and none is empty;
 - every translation keeps the placeholders of its source (%1 to %9, %n), each
   as often as the source has it, and at most one access-key mark "&".
@@ -38,10 +43,20 @@ def placeholders(text):
     return collections.Counter(p.replace("L", "") for p in PLACEHOLDER.findall(text))
 
 
+def file_language(path):
+    """The language a catalogue's file name gives: "pt_BR" for zandrel_pt_BR.ts."""
+    stem = os.path.splitext(os.path.basename(path))[0]
+    return stem.split("_", 1)[1]
+
+
 def catalogue_faults(path):
     faults = []
     name = os.path.basename(path)
-    for context in ElementTree.parse(path).getroot().iter("context"):
+    root = ElementTree.parse(path).getroot()
+    language, expected = root.get("language") or "", file_language(path)
+    if language != expected and not language.startswith(expected + "_"):
+        faults.append(f"{name}: its language is {language!r}, not {expected!r}")
+    for context in root.iter("context"):
         context_name = context.findtext("name")
         for message in context.iter("message"):
             source = text_of(message.find("source"))
@@ -81,7 +96,32 @@ def stale_catalogues(lupdate, catalogues, arguments):
                 if not filecmp.cmp(path, copy, shallow=False)]
 
 
+def messages(path):
+    """The (context, source) pairs of a catalogue."""
+    return {(context.findtext("name"), text_of(message.find("source")))
+            for context in ElementTree.parse(path).getroot().iter("context")
+            for message in context.iter("message")}
+
+
+def template_faults(template, path):
+    """What a catalogue of Qt's texts lacks of the template, or has beyond it."""
+    wanted, present = messages(template), messages(path)
+    name = os.path.basename(path)
+    return ([f"{name}: {context}: {source!r} is missing" for context, source
+             in sorted(wanted - present)] +
+            [f"{name}: {context}: {source!r} is not in the template" for context, source
+             in sorted(present - wanted)])
+
+
 def main(argv):
+    if argv[1] == "--qt":
+        template, catalogues = argv[2], argv[3:]
+        faults = []
+        for path in catalogues:
+            faults += template_faults(template, path) + catalogue_faults(path)
+        for fault in faults:
+            print(fault)
+        return 1 if faults else 0
     split = argv.index("--")
     lupdate, catalogues, arguments = argv[1], argv[2:split], argv[split + 1:]
     faults = [f"{path} is not up to date with the code: run the update_translations target"

@@ -11,10 +11,17 @@ import check_catalogues  # noqa: E402
 CR = '<byte value="xd"/>'
 
 
-def catalogue(message):
+def catalogue(message, language="pl_PL", context="Message"):
     return ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
-            '<TS version="2.1" language="pl_PL" sourcelanguage="en">\n'
-            f'<context><name>Message</name>{message}</context></TS>\n')
+            f'<TS version="2.1" language="{language}" sourcelanguage="en">\n'
+            f'<context><name>{context}</name>{message}</context></TS>\n')
+
+
+def write(folder, name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+    return path
 
 
 def plain(source, translation, kind=None):
@@ -51,15 +58,55 @@ class CatalogueFaultsTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             for name, message, fault in CASES:
                 with self.subTest(name):
-                    path = os.path.join(folder, "zandrel_pl.ts")
-                    with open(path, "w", encoding="utf-8") as file:
-                        file.write(catalogue(message))
+                    path = write(folder, "zandrel_pl.ts", catalogue(message))
                     faults = check_catalogues.catalogue_faults(path)
                     if fault:
                         self.assertEqual(len(faults), 1, faults)
                         self.assertIn(fault, faults[0])
                     else:
                         self.assertEqual(faults, [])
+
+    def test_a_catalogue_speaks_the_language_of_its_file_name(self):
+        cases = [
+            ("zandrel_pt_BR.ts", "pt_BR", True),
+            ("zandrel_nb.ts", "nb_NO", True),
+            ("qt_sv.ts", "sv", True),
+            ("zandrel_pt_PT.ts", "pt_BR", False),
+            ("zandrel_zh_TW.ts", "zh_CN", False),
+            ("qt_sv.ts", "", False),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for name, language, sound in cases:
+                with self.subTest(f"{name} in {language!r}"):
+                    path = write(folder, name, catalogue(plain("Undo", "Cofnij"), language))
+                    faults = check_catalogues.catalogue_faults(path)
+                    if sound:
+                        self.assertEqual(faults, [])
+                    else:
+                        self.assertEqual(len(faults), 1, faults)
+                        self.assertIn("its language is", faults[0])
+
+
+class QtCatalogueTest(unittest.TestCase):
+    def test_a_catalogue_of_qt_texts_holds_exactly_the_template_texts(self):
+        template_messages = plain("&amp;Yes", "", "unfinished") + plain("Cancel", "", "unfinished")
+        cases = [
+            ("complete", plain("&amp;Yes", "&amp;Ja") + plain("Cancel", "Avbryt"), []),
+            ("one missing", plain("&amp;Yes", "&amp;Ja"), ["'Cancel' is missing"]),
+            ("one beyond", plain("&amp;Yes", "&amp;Ja") + plain("Cancel", "Avbryt") +
+             plain("Help", "Hjälp"), ["'Help' is not in the template"]),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            template = write(folder, "template.ts",
+                             catalogue(template_messages, "", "QPlatformTheme"))
+            for name, messages, expected in cases:
+                with self.subTest(name):
+                    path = write(folder, "qt_sv.ts",
+                                 catalogue(messages, "sv", "QPlatformTheme"))
+                    faults = check_catalogues.template_faults(template, path)
+                    self.assertEqual(len(faults), len(expected), faults)
+                    for fault, wanted in zip(faults, expected):
+                        self.assertIn(wanted, fault)
 
 
 if __name__ == "__main__":

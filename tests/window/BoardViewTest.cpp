@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <vector>
+
 namespace zandrel::test {
 namespace {
 
@@ -151,34 +153,38 @@ TEST(FacePictures, BottomLeftColourIsLeftOut) {
     EXPECT_EQ(keyed.pixelColor(10, 10), QColor(Qt::blue));
 }
 
-// Dense screens take a set's 60 by 60 faces when all 25 read; otherwise the
-// 30 by 30 faces are scaled up as on any screen.
-struct LargeFaceCase {
+// Denser screens take the smallest whole denser resolution of a set that
+// covers their pixels, reduced to them; the plain faces where the set has no
+// whole denser one.
+struct DenseFaceCase {
     const char* name;
     qreal devicePixelRatio;
-    const char* removedLargeFile; // nullptr: the large set is whole
+    std::vector<int> writtenSides; // beyond the plain 30
+    const char* removedFile;       // nullptr: every written set is whole
     int expectedDevicePixels;
 };
 
-void PrintTo(const LargeFaceCase& sample, std::ostream* out) { *out << sample.name; }
+void PrintTo(const DenseFaceCase& sample, std::ostream* out) { *out << sample.name; }
 
-class LargeFaces : public testing::TestWithParam<LargeFaceCase> {};
+class DenseFaces : public testing::TestWithParam<DenseFaceCase> {};
 
-TEST_P(LargeFaces, UsedOnDenseScreensWhenWhole) {
-    const LargeFaceCase& sample = GetParam();
+TEST_P(DenseFaces, ComeFromTheResolutionThatCoversTheScreen) {
+    const DenseFaceCase& sample = GetParam();
     FaceFixture faces;
-    faces.WriteFace("Shape", 60);
-    if (sample.removedLargeFile != nullptr) {
-        ASSERT_TRUE(QFile::remove(faces.Folder() + sample.removedLargeFile));
+    for (int side : sample.writtenSides)
+        faces.WriteFace("Shape", side);
+    if (sample.removedFile != nullptr) {
+        ASSERT_TRUE(QFile::remove(faces.Folder() + sample.removedFile));
     }
     const std::vector<QPixmap> pictures =
         LoadFaceSet(faces.Folder(), "Shape", sample.devicePixelRatio);
     ASSERT_EQ(pictures.size(), static_cast<std::size_t>(FacePictureCount));
     for (const QPixmap& picture : pictures) {
         EXPECT_EQ(picture.width(), sample.expectedDevicePixels);
+        EXPECT_EQ(picture.height(), sample.expectedDevicePixels);
         EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
     }
-    // The large face draws the same picture: its key colour left out, its kind's colour inside.
+    // Every resolution draws the same picture: its key colour left out, its kind's colour inside.
     const QImage kind2 = pictures[2].toImage();
     EXPECT_EQ(qAlpha(kind2.pixel(0, kind2.height() - 1)), 0);
     EXPECT_EQ(kind2.pixelColor(kind2.width() / 2, kind2.height() / 2).name(),
@@ -186,16 +192,24 @@ TEST_P(LargeFaces, UsedOnDenseScreensWhenWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, LargeFaces,
-    testing::Values(LargeFaceCase{"OrdinaryScreen", 1.0, nullptr, 30},
-                    LargeFaceCase{"SlightlyDenseScreen", 1.25, nullptr, 30},
-                    LargeFaceCase{"OneAndAHalf", 1.5, nullptr, 60},
-                    LargeFaceCase{"DoubleDensity", 2.0, nullptr, 60},
-                    LargeFaceCase{"LargeSetIncomplete", 2.0, "Shape7c@2x.bmp", 30},
-                    LargeFaceCase{"LargeEmptyCellMissing", 2.0, "Shape0@2x.bmp", 30}),
-    [](const testing::TestParamInfo<LargeFaceCase>& info) { return info.param.name; });
+    Screens, DenseFaces,
+    testing::Values(
+        DenseFaceCase{"OrdinaryScreen", 1.0, {60, 90}, nullptr, 30},
+        DenseFaceCase{"Scale125ReducedFromDouble", 1.25, {60, 90}, nullptr, 38},
+        DenseFaceCase{"Scale150ReducedFromDouble", 1.5, {60, 90}, nullptr, 45},
+        DenseFaceCase{"Scale175ReducedFromDouble", 1.75, {60, 90}, nullptr, 53},
+        DenseFaceCase{"DoubleAsMade", 2.0, {60, 90}, nullptr, 60},
+        DenseFaceCase{"Scale250ReducedFromTriple", 2.5, {60, 90}, nullptr, 75},
+        DenseFaceCase{"TripleAsMade", 3.0, {60, 90}, nullptr, 90},
+        DenseFaceCase{"BeyondTripleTakesTheDensest", 4.0, {60, 90}, nullptr, 90},
+        DenseFaceCase{"TripleWithoutItsFilesTakesDouble", 3.0, {60}, nullptr, 60},
+        DenseFaceCase{"DoubleIncompleteTakesTriple", 1.5, {60, 90}, "Shape7c@2x.bmp", 45},
+        DenseFaceCase{"OnlyDenseSetIncomplete", 2.0, {60}, "Shape7c@2x.bmp", 30},
+        DenseFaceCase{"DenseEmptyCellMissing", 2.0, {60}, "Shape0@2x.bmp", 30},
+        DenseFaceCase{"NoDenseFilesAtAll", 2.0, {}, nullptr, 30}),
+    [](const testing::TestParamInfo<DenseFaceCase>& info) { return info.param.name; });
 
-TEST(LargeFacesFallBack, AWrongSizedLargeFaceIsPassedOver) {
+TEST(DenseFacesFallBack, AWrongSizedDenseFaceIsPassedOver) {
     FaceFixture faces;
     faces.WriteFace("Shape", 60);
     QImage small(30, 30, QImage::Format_RGB888);

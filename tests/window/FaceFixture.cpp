@@ -17,8 +17,8 @@ QColor FaceFixture::KindColour(const QString& faceName, int kind) {
 }
 
 void FaceFixture::WriteFace(const QString& faceName, int side) const {
-    const QString suffix = side == 30 ? QString() : QStringLiteral("@2x");
     const int scale = side / 30;
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     QImage empty(side, side, QImage::Format_RGB888);
     empty.fill(KeyColour());
     empty.save(Folder() + faceName + "0" + suffix + ".bmp", "BMP");

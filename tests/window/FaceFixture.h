@@ -18,7 +18,8 @@ public:
     // The colour of a kind's picture in a face set.
     static QColor KindColour(const QString& faceName, int kind);
     static QColor KeyColour() { return QColor(255, 0, 255); }
-    // Writes the 25 faces of a set, 30 by 30; at 60 they are the optional large faces.
+    // Writes the 25 faces of a set, 30 by 30; at 60 and 90 they are the
+    // optional faces for denser screens.
     void WriteFace(const QString& faceName, int side = 30) const;
 
 private:

@@ -2,9 +2,13 @@
 // player then reads, Qt's own buttons included.
 
 #include "platform/SessionLanguage.h"
+#include "tests/window/ShippedLanguages.h"
 #include "window/Translated.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +21,15 @@ const QString FixtureFolder = QStringLiteral(ZANDREL_LANGUAGE_FIXTURE_DIR);
 const QString ShippedFolder = QStringLiteral(ZANDREL_TRANSLATIONS_DIR);
 
 std::string Chosen(const QStringList& preferred, const QString& folder) {
-    const std::optional<QLocale> locale = platform::ChosenLanguage(preferred, folder);
-    return locale ? locale->name().toStdString() : "English";
+    const std::optional<platform::LanguageChoice> choice =
+        platform::ChosenLanguage(preferred, folder);
+    return choice ? choice->Locale.name().toStdString() : "English";
+}
+
+std::string CatalogueChosen(const QStringList& preferred, const QString& folder) {
+    const std::optional<platform::LanguageChoice> choice =
+        platform::ChosenLanguage(preferred, folder);
+    return choice ? choice->Catalogue.toStdString() : "English";
 }
 
 TEST(LanguageTest, TheFirstPreferredLanguageWithACatalogueWinsUnlessEnglishComesFirst) {
@@ -39,16 +50,42 @@ TEST(LanguageTest, TheFirstPreferredLanguageWithACatalogueWinsUnlessEnglishComes
         EXPECT_EQ(Chosen(c.Preferred, FixtureFolder), c.Expected) << c.Name;
 }
 
-TEST(LanguageTest, ShippedCataloguesMatchRegionsOnlyWhereTheWritingIsTheSame) {
+TEST(LanguageTest, EachRegionGetsTheCatalogueOfItsWriting) {
+    // A folder of catalogues named as the game names them, each a copy of
+    // the fixture: which one is taken is all that matters here.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"de", "sv", "pt_BR", "pt_PT", "zh_CN", "zh_TW", "nb", "ar", "he"})
+        ASSERT_TRUE(QFile::copy(QDir(FixtureFolder).filePath("zandrel_pl.qm"),
+                                folder.filePath(QString("zandrel_%1.qm").arg(name))));
     const struct {
         const char* Preferred;
         std::string Expected;
     } cases[] = {
-        {"de-AT", "de_AT"}, {"fr-CA", "fr_CA"}, {"pt-BR", "pt_BR"}, {"pt-PT", "English"},
-        {"zh-CN", "zh_CN"}, {"zh-TW", "English"}, {"ja-JP", "ja_JP"}, {"uk-UA", "uk_UA"},
+        {"de-AT", "de"},      {"de-CH", "de"},      {"sv-FI", "sv"},      {"pt-BR", "pt_BR"},
+        {"pt", "pt_BR"},      {"pt-PT", "pt_PT"},   {"pt-AO", "pt_PT"},   {"pt-MZ", "pt_PT"},
+        {"zh-CN", "zh_CN"},   {"zh-SG", "zh_CN"},   {"zh", "zh_CN"},      {"zh-TW", "zh_TW"},
+        {"zh-HK", "zh_TW"},   {"zh-MO", "zh_TW"},   {"zh-Hant", "zh_TW"}, {"nb-NO", "nb"},
+        {"no", "nb"},         {"nn-NO", "nb"},      {"ar-EG", "ar"},      {"ar", "ar"},
+        {"he-IL", "he"},      {"fr-FR", "English"}, {"es-MX", "English"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Chosen({c.Preferred}, ShippedFolder), c.Expected) << c.Preferred;
+        EXPECT_EQ(CatalogueChosen({c.Preferred}, folder.path()), c.Expected) << c.Preferred;
+    // The player's own locale is kept for dates and numbers.
+    EXPECT_EQ(Chosen({"zh-HK"}, folder.path()), "zh_HK");
+}
+
+TEST(LanguageTest, EveryShippedLanguageSpeaksInTheGameAndInQtsOwnButtons) {
+    for (const QString& name : ShippedLanguages()) {
+        SCOPED_TRACE(name.toStdString());
+        const QLocale locale(name);
+        EXPECT_EQ(CatalogueChosen({locale.bcp47Name()}, ShippedFolder), name.toStdString());
+        const platform::SessionLanguage language({locale.bcp47Name()}, ShippedFolder);
+        EXPECT_EQ(language.Name(), name);
+        EXPECT_FALSE(language.QtCatalogueFolder().isEmpty()) << "no catalogue of Qt's texts";
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+    }
 }
 
 TEST(LanguageTest, MessagesPutTheirNumbersWhereTheLanguageWantsThemAndPickPluralForms) {
@@ -65,7 +102,7 @@ TEST(LanguageTest, MessagesPutTheirNumbersWhereTheLanguageWantsThemAndPickPlural
     };
     {
         const platform::SessionLanguage polish({"pl-PL"}, FixtureFolder);
-        EXPECT_EQ(polish.Name(), "pl_PL");
+        EXPECT_EQ(polish.Name(), "pl");
         EXPECT_EQ(Translated(report), "Średnio: 21\rUsunięto: 431\r\rPoziom XII ukończony.");
         EXPECT_EQ(warning(1), "Poziom XII.\r\rUwaga: 1 podstępny atak.");
         EXPECT_EQ(warning(3), "Poziom XII.\r\rUwaga: 3 podstępne ataki.");

@@ -10,6 +10,7 @@
 #include "rules/Roman.h"
 #include "tests/dialogs/ScopedLocale.h"
 #include "tests/window/FormFixture.h"
+#include "tests/window/ShippedLanguages.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -157,8 +158,9 @@ std::vector<Box> StatusBoxes() {
 }
 
 // The designed English, and every language the game ships.
-const char* const Languages[] = {"en", "de", "fr", "es", "it", "pt_BR", "nl",
-                                 "pl", "cs", "ru", "uk", "ja", "zh_CN"};
+QStringList Languages() {
+    return QStringList{QStringLiteral("en")} + ShippedLanguages();
+}
 
 class TextFitTest : public FormTest {
 protected:
@@ -172,13 +174,13 @@ protected:
 };
 
 TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
-    for (const char* name : Languages) {
-        SCOPED_TRACE(name);
-        const QLocale locale(QString::fromLatin1(name));
+    for (const QString& name : Languages()) {
+        SCOPED_TRACE(name.toStdString());
+        const QLocale locale(name);
         const platform::SessionLanguage language({locale.bcp47Name()},
                                                  QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
-        if (QString::fromLatin1(name) != "en") {
-            ASSERT_FALSE(language.Name().isEmpty()) << "no catalogue for " << name;
+        if (name != "en") {
+            ASSERT_EQ(language.Name(), name) << "no catalogue for " << name.toStdString();
         }
         // Dates and numbers as a player of that language sees them.
         const ScopedLocale formats(locale);
@@ -186,7 +188,7 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
         const QFontInfo resolved(form->font());
         const Drawn statusDrawn =
             DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
-        std::cout << name << ": main window font " << resolved.family().toStdString() << " "
+        std::cout << name.toStdString() << ": main window font " << resolved.family().toStdString() << " "
                   << resolved.pixelSize() << " px; the status line drawn in "
                   << statusDrawn.Families.join(", ").toStdString() << "\n";
 
