@@ -11,6 +11,9 @@ echo "== Board rules (targets: FindMoves with list < 5 us, count only < 1 us, le
 echo "== Media (target: opening a level's MIDI piece takes the user interface under one frame, 16 ms; the synthesiser builds once, on its own thread)"
 SDL_AUDIODRIVER=dummy "$bin/media_bench"
 
+echo "== Settings file (target: writing the settings over a file with 100,000 duplicate sections well under a second)"
+"$bin/settings_bench"
+
 echo "== startup"
 bash bench/window/startup.sh "$build"
 echo "== level, through a sound server as a player hears it, and through SDL's silent driver"

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -82,13 +83,20 @@ inline bool ReadWaitedOnPipe(const std::string& path, const std::function<void()
             }
         }
     });
-    read();
+    std::exception_ptr failure;
+    try {
+        read();
+    } catch (...) {
+        failure = std::current_exception(); // given on once the watchdog has ended
+    }
     {
         const std::lock_guard<std::mutex> held(lock);
         finished = true;
     }
     done.notify_one();
     watchdog.join();
+    if (failure)
+        std::rethrow_exception(failure);
     return freed;
 }
 
