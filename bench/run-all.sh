@@ -8,8 +8,10 @@ echo "== Board rules (targets: FindMoves with list < 5 us, count only < 1 us, le
 "$bin/rules_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2
 
-echo "== Media (target: opening a level's MIDI piece takes the user interface under one frame, 16 ms; the synthesiser builds once, on its own thread)"
-SDL_AUDIODRIVER=dummy "$bin/media_bench"
+echo "== Sound (target: opening a level's MIDI piece takes the user interface under one frame, 16 ms; the synthesiser builds once, on its own thread)"
+SDL_AUDIODRIVER=dummy "$bin/sound_bench"
+echo "== Pictures (a level's background decoded)"
+"$bin/picture_bench"
 
 echo "== Settings file (target: writing the settings over a file with 100,000 duplicate sections well under a second)"
 "$bin/settings_bench"
@@ -26,7 +28,7 @@ echo "== sound capture (40 s of a level whose piece repeats every 2 s under effe
 bash tests/e2e/sound_capture.sh "$bin" 40
 
 echo "== effect latency (target: an effect reaches a sound server within 30 ms of its event)"
-bash bench/platform/effect_latency.sh "$build"
+bash bench/sound/effect_latency.sh "$build"
 
 echo "== sound server capture (level 1's piece through a private PulseAudio server across its repeat, under effects, the second half with one processor kept busy: no hole over 20 ms, no full scale)"
 bash tests/e2e/server_capture.sh "$bin"

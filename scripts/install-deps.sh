@@ -13,7 +13,7 @@ set -euo pipefail
 
 game_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-wayland
     libsdl2-dev libpulse-dev libmpg123-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
     timgm6mb-soundfont fonts-dejavu-core
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk

@@ -30,7 +30,7 @@ void TFormMain::OfferHighScore() {
                              platform::ApplicationTitle(), platform::Icon::Warning);
         unwritable_.Told(files_.HighScoreFile);
     }
-    const QString name = AskHighScoreName(rank, this).left(16);
+    const QString name = AskHighScoreName(rank, this);
     if (name.isEmpty())
         return;
     const HighScoreEntry entry =

@@ -83,14 +83,14 @@ void TFormMain::PlayMusic() {
 // a waiting program spends no processor time mixing silence, and the next
 // sound opens it again. During a game it stays open, so a click sounds at once.
 void TFormMain::RestSilentAudio() {
-    if (!audio_.IsOpen())
+    if (!audio_.JoinOpeningAndCheckOpen())
         return;
     if (game_.Playing() || effects_.Playing() || !music_.Quiet()) {
         audioRest_.start();
         return;
     }
     music_.Close(); // a piece that played to its end
-    audio_.Close();
+    audio_.DrainAndClose();
 }
 
 void TFormMain::LetExitSoundEnd() {
@@ -113,8 +113,8 @@ void TFormMain::LetExitSoundEnd() {
 }
 
 void TFormMain::StopMusic() {
-    const platform::MusicMode mode = music_.Mode();
-    if (mode == platform::MusicMode::Playing || mode == platform::MusicMode::Open)
+    const sound::MusicMode mode = music_.Mode();
+    if (mode == sound::MusicMode::Playing || mode == sound::MusicMode::Open)
         music_.Close();
 }
 

@@ -340,7 +340,7 @@ void TFormMain::BuildActions() {
     run(ActSound, &TFormMain::ActSoundExecute);
     run(ActMusic, &TFormMain::ActMusicExecute);
     run(ActBackground, &TFormMain::ActBackgroundExecute);
-    connect(&music_, &platform::MusicPlayer::Notify, this, [this](bool endedNormally) {
+    connect(&music_, &sound::MusicPlayer::Notify, this, [this](bool endedNormally) {
         platform::Guarded([this, endedNormally] { MediaPlayer1Notify(endedNormally); });
     });
     connect(ActExit, &QAction::triggered, this, [this] { close(); });
@@ -382,7 +382,7 @@ void TFormMain::FormShow() {
         ProcessMessages();
         // The sound libraries load while the window paints; the start-up
         // sound below waits for them.
-        audio_.OpenInBackground();
+        audio_.StartOpening();
         audioRest_.start();
         // Drawing the board lets events in: a command pressed meanwhile must
         // not start a game that the rest of the setting up would clear.

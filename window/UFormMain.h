@@ -10,11 +10,11 @@
 #include "dialogs/HighScoreTable.h"
 #include "window/KindNames.h"
 #include "window/UnwritableFiles.h"
-#include "platform/MusicPlayer.h"
+#include "sound/MusicPlayer.h"
 #include "rules/Presentation.h"
 #include "dialogs/Settings.h"
 #include "dialogs/SharedHighScores.h"
-#include "platform/SoundEffects.h"
+#include "sound/SoundEffects.h"
 #include "platform/SystemBeep.h"
 #include "resfolder/ResourceFolder.h"
 
@@ -162,8 +162,8 @@ public:
     void ActMusicExecute();
     void ActBackgroundExecute();
     void MediaPlayer1Notify(bool endedNormally);
-    platform::MusicPlayer& MediaPlayer1() { return music_; }
-    platform::AudioDevice& SoundDevice() { return audio_; }
+    sound::MusicPlayer& MediaPlayer1() { return music_; }
+    sound::AudioDevice& SoundDevice() { return audio_; }
     void GameItem11Click(CellImage* cell);
     void CellDragStarted(CellImage* from);
     void CellDragReleased(CellImage* from, QPoint point);
@@ -210,9 +210,9 @@ private:
 
     GameFiles files_;
     // The audio device outlives the effects and the music player.
-    platform::AudioDevice audio_;
-    platform::SoundEffects effects_{audio_};
-    platform::MusicPlayer music_{audio_};
+    sound::AudioDevice audio_;
+    sound::SoundEffects effects_{audio_};
+    sound::MusicPlayer music_{audio_};
     // Runs once a second after a sound started; closes the device when silent.
     QTimer audioRest_;
     // The system beep is the effects' tone while the window lives.

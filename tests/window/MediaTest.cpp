@@ -1,5 +1,5 @@
 #include "tests/window/FormFixture.h"
-#include "tests/platform/MidiFixtures.h"
+#include "tests/sound/MidiFixtures.h"
 #include "dialogs/UDlgNewHighScore.h"
 
 #include <QDialog>
@@ -12,7 +12,7 @@
 namespace zandrel::test {
 namespace {
 
-using platform::MusicMode;
+using sound::MusicMode;
 
 // A level's media: one short piece of music and one blue picture.
 class MediaTest : public FormTest {
@@ -83,7 +83,7 @@ TEST_F(MediaTest, BackgroundOptionHidesAtOnce) {
 TEST_F(MediaTest, ThePieceRepeatsWhileTheLevelRuns) {
     StartGame();
     int ends = 0;
-    QObject::connect(&form_->MediaPlayer1(), &platform::MusicPlayer::Notify, form_.get(),
+    QObject::connect(&form_->MediaPlayer1(), &sound::MusicPlayer::Notify, form_.get(),
                      [&ends](bool endedNormally) { ends += endedNormally ? 1 : 0; });
     EXPECT_TRUE(WaitFor([&] { return ends >= 1; }, 3000));
     EXPECT_EQ(Mode(), MusicMode::Playing) << "played again from its beginning";
@@ -98,23 +98,23 @@ TEST_F(MediaTest, GameOverStopsTheMusic) {
 }
 
 TEST_F(MediaTest, TheSoundDeviceRestsBetweenGamesAndOpensForTheNext) {
-    platform::AudioDevice& device = form_->SoundDevice();
+    sound::AudioDevice& device = form_->SoundDevice();
     StartGame();
-    ASSERT_TRUE(device.IsOpen());
+    ASSERT_TRUE(device.JoinOpeningAndCheckOpen());
     QTest::qWait(1300); // past the check for silence
-    EXPECT_TRUE(device.IsOpen()) << "closed during a game";
+    EXPECT_TRUE(device.JoinOpeningAndCheckOpen()) << "closed during a game";
     script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
     form_->LiveGame().GiveUp();
-    EXPECT_TRUE(WaitFor([&device] { return !device.IsOpen(); }, 3000))
+    EXPECT_TRUE(WaitFor([&device] { return !device.JoinOpeningAndCheckOpen(); }, 3000))
         << "still open with no game and nothing sounding";
     StartGame();
-    EXPECT_TRUE(device.IsOpen());
+    EXPECT_TRUE(device.JoinOpeningAndCheckOpen());
     EXPECT_EQ(Mode(), MusicMode::Playing);
 }
 
 // Refusing an empty name beeps audibly: the effects' tone, not the X bell.
 TEST_F(MediaTest, TheSystemBeepSoundsThroughTheSoundDevice) {
-    ASSERT_TRUE(form_->SoundDevice().Available());
+    ASSERT_TRUE(form_->SoundDevice().OpenAndWait());
     bool beeped = false;
     script_->PushDialog([&](QDialog& dialog) {
         dialog.findChild<QPushButton*>("BtnOK")->click();

@@ -188,8 +188,8 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
         const QFontInfo resolved(form->font());
         const Drawn statusDrawn =
             DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
-        std::cout << name.toStdString() << ": main window font " << resolved.family().toStdString() << " "
-                  << resolved.pixelSize() << " px; the status line drawn in "
+        std::cout << name.toStdString() << ": main window font " << resolved.family().toStdString()
+                  << " " << resolved.pixelSize() << " px; the status line drawn in "
                   << statusDrawn.Families.join(", ").toStdString() << "\n";
 
         const QString name16 = "WWWWWWWWWWWWWWWW";
@@ -217,6 +217,11 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
             {"High Scores", "lblStamp", ""},
             {"High Scores", "txtRank10", "10."},
             {"High Scores", "txtName10", name16},
+            // Names in other scripts, as long as their 16 bytes allow.
+            {"High Scores", "txtName06", QString::fromUtf8("Łukasz Kowalski")},
+            {"High Scores", "txtName07", QString::fromUtf8("Иван Пет")},
+            {"High Scores", "txtName08", QString::fromUtf8("山田太郎さ")},
+            {"High Scores", "txtName09", QString::fromUtf8("محمد عبد")},
             {"High Scores", "txtLevel10", dialogNumeral},
             {"High Scores", "txtScore10", score},
             {"High Scores", "txtStamp10",

@@ -1,0 +1,54 @@
+#include "sound/AudioMixer.h"
+
+#include "sound/SoftLimit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zandrel::sound {
+
+namespace {
+
+constexpr float kFullScale = 32768.0f;
+
+} // namespace
+
+void AudioMixer::StartEffect(Sound sound) {
+    const std::lock_guard guard(effectLock_);
+    effect_ = std::move(sound);
+    effectPosition_ = 0;
+}
+
+bool AudioMixer::EffectPlaying() const {
+    const std::lock_guard guard(effectLock_);
+    return effect_ != nullptr;
+}
+
+std::chrono::milliseconds AudioMixer::EffectRemaining() const {
+    const std::lock_guard guard(effectLock_);
+    if (!effect_)
+        return {};
+    const auto frames = static_cast<std::int64_t>((effect_->size() - effectPosition_) / kChannels);
+    return std::chrono::milliseconds((frames * 1000 + kSampleRate - 1) / kSampleRate);
+}
+
+void AudioMixer::Mix(std::int16_t* out, int frames) {
+    const auto samples = static_cast<std::size_t>(frames) * kChannels;
+    musicBlock_.resize(samples); // allocates at the first pull only
+    music_.Take(musicBlock_.data(), frames);
+    const std::lock_guard guard(effectLock_);
+    std::size_t effectSamples = 0;
+    if (effect_)
+        effectSamples = std::min(samples, effect_->size() - effectPosition_);
+    for (std::size_t i = 0; i < samples; ++i) {
+        float sample = kMusicGain * musicBlock_[i];
+        if (i < effectSamples)
+            sample += kEffectGain * float((*effect_)[effectPosition_ + i]) / kFullScale;
+        out[i] = static_cast<std::int16_t>(std::lround(SoftLimit(sample) * kFullScale));
+    }
+    effectPosition_ += effectSamples;
+    if (effect_ && effectPosition_ >= effect_->size())
+        effect_.reset(); // freed here only when the player let go of it too
+}
+
+} // namespace zandrel::sound

@@ -1,0 +1,64 @@
+#pragma once
+// The game's mix, pulled by the sound device on its audio thread: one sound
+// effect at a time over the level's music, each at its own gain, through the
+// soft limiter into 16-bit stereo. The music is rendered ahead on a thread
+// of its own (MusicAhead), so a pull only mixes what is ready and never
+// waits for the synthesiser.
+//
+// The gains leave headroom: the effects are made to peak at -5 dBFS or
+// below and play as made; the music plays 8 dB under its own level (the
+// pieces peak at -3 to -7 dBFS at full gain), so it sits under the effects
+// and the loudest effect over the loudest passage stays below the soft
+// limit's knee.
+
+#include "sound/MusicAhead.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace zandrel::sound {
+
+class AudioMixer {
+public:
+    static constexpr int kSampleRate = MusicAhead::kSampleRate;
+    static constexpr int kChannels = SampleRing::kChannels;
+    static constexpr float kEffectGain = 1.0f;
+    static constexpr float kMusicGain = 0.4f;
+
+    // Interleaved 16-bit stereo at kSampleRate.
+    using Sound = std::shared_ptr<const std::vector<std::int16_t>>;
+
+    // Starts the sound from its beginning; the effect still sounding stops.
+    void StartEffect(Sound sound);
+    bool EffectPlaying() const;
+    // How long the effect sounding has still to play.
+    std::chrono::milliseconds EffectRemaining() const;
+
+    // The music's source, or nullptr; once this returns, the previous
+    // source is no longer called.
+    void SetMusic(MusicSource* music) { music_.SetSource(music); }
+    // Drops the music rendered ahead: a piece cut off or started is heard so
+    // with the next pull.
+    void DropMusicLead() { music_.DropLead(); }
+    // The music is rendered ahead while the device is open.
+    void StartRendering() { music_.Start(); }
+    void StopRendering() { music_.Stop(); }
+    std::chrono::milliseconds MusicLead() const { return music_.Lead(); }
+
+    // Fills `frames` frames of interleaved 16-bit stereo; never waits for
+    // the music.
+    void Mix(std::int16_t* out, int frames);
+
+private:
+    mutable std::mutex effectLock_; // held only to swap or step the effect
+    Sound effect_;
+    std::size_t effectPosition_ = 0; // samples of effect_ already played
+    MusicAhead music_;
+    std::vector<float> musicBlock_; // the audio thread's own
+};
+
+} // namespace zandrel::sound

@@ -1,0 +1,78 @@
+#include "sound/SoundEffects.h"
+
+#include "platform/EventLoop.h"
+#include "sound/ToneWave.h"
+#include "sound/WaveDecoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
+#include <thread>
+
+namespace zandrel::sound {
+
+namespace {
+
+constexpr double kBeepFrequency = 880;
+constexpr int kBeepMilliseconds = 150;
+constexpr auto kWaitPollInterval = std::chrono::milliseconds(5);
+
+QByteArray ReadWhole(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void SoundEffects::Play(const QString& path, bool wait) {
+    if (!QFileInfo(path).isFile()) {
+        Beep();
+        return;
+    }
+    if (!device_.OpenAndWait())
+        return;
+    AudioMixer::Sound sound = Decoded(path);
+    if (!sound)
+        return;
+    device_.Mixer().StartEffect(std::move(sound));
+    if (wait)
+        WaitUntilPlayed();
+}
+
+bool SoundEffects::Playing() {
+    return device_.JoinOpeningAndCheckOpen() && device_.Mixer().EffectPlaying();
+}
+
+std::chrono::milliseconds SoundEffects::Remaining() {
+    return device_.JoinOpeningAndCheckOpen() ? device_.Mixer().EffectRemaining() : std::chrono::milliseconds();
+}
+
+void SoundEffects::WaitUntilPlayed() {
+    while (Playing())
+        std::this_thread::sleep_for(kWaitPollInterval);
+}
+
+AudioMixer::Sound SoundEffects::Decoded(const QString& path) {
+    if (const auto known = decoded_.find(path); known != decoded_.end())
+        return known->second;
+    AudioMixer::Sound sound = DecodeWave(ReadWhole(path));
+    if (sound)
+        decoded_.emplace(path, sound);
+    return sound;
+}
+
+// The desktop's beep is often muted under X; with a sound device the beep is
+// a short tone on the effects' way instead.
+void SoundEffects::Beep() {
+    if (!device_.OpenAndWait()) {
+        platform::Beep();
+        return;
+    }
+    if (!beep_)
+        beep_ = DecodeWave(ToneWave(kBeepFrequency, kBeepMilliseconds));
+    if (beep_)
+        device_.Mixer().StartEffect(beep_);
+}
+
+} // namespace zandrel::sound

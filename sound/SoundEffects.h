@@ -1,0 +1,45 @@
+#pragma once
+// The game's sound effects: WAV files played one at a time, so a new effect
+// cuts off the one still sounding.
+
+#include "sound/AudioDevice.h"
+
+#include <QString>
+
+#include <chrono>
+#include <map>
+
+namespace zandrel::sound {
+
+class SoundEffects {
+public:
+    // The device must outlive the effects.
+    explicit SoundEffects(AudioDevice& device) : device_(device) {}
+
+    // Plays the WAV file; with `wait`, returns when it has played to its end
+    // (the window handles nothing meanwhile). A missing file gives the beep
+    // instead and never waits; a file that is no playable WAV is ignored.
+    // Without a sound device nothing sounds but the desktop's beep.
+    void Play(const QString& path, bool wait);
+
+    // True while an effect or the beep sounds.
+    bool Playing();
+    // How long the effect or beep sounding has still to play.
+    std::chrono::milliseconds Remaining();
+    // Waits until the effect sounding has played to its end.
+    void WaitUntilPlayed();
+
+    // A short tone on the effects channel; the desktop's bell without a device.
+    void Beep();
+
+private:
+    // The decoded file, kept for the next time (the vanish pop plays once per
+    // removed item); nullptr when it cannot be decoded.
+    AudioMixer::Sound Decoded(const QString& path);
+
+    AudioDevice& device_;
+    std::map<QString, AudioMixer::Sound> decoded_;
+    AudioMixer::Sound beep_;
+};
+
+} // namespace zandrel::sound
