@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>رُفض الوصول إلى الملف (إنه مجلد)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام ملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>تعذّر إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>رُفض الوصول إلى الملف (ليس ملفًا عاديًا)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -667,6 +688,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>نتيجتك تستحق مكانًا بين أفضل النتائج، لكن تعذّر حفظها:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>سيظل المركز معروضًا حتى إغلاق اللعبة.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>تعذّرت قراءة اللعبة من «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Δεν επιτρέπεται η πρόσβαση στο αρχείο (είναι φάκελος)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Δεν επιτρέπεται η πρόσβαση</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Σύστημα αρχείων μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>αδύνατη η δημιουργία του φακέλου %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Δεν επιτρέπεται η πρόσβαση στο αρχείο (δεν είναι κανονικό αρχείο)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>Σκορ</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Το σκορ σας μπαίνει στα ρεκόρ, αλλά δεν μπορεί να αποθηκευτεί:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Η θέση θα εμφανίζεται μέχρι να κλείσει το παιχνίδι.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Αδύνατη η ανάγνωση του παιχνιδιού από το «%1»: %2.</translation>
     </message>
 </context>
 </TS>

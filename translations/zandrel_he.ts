@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>הגישה לקובץ נדחתה (זוהי תיקייה)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>ההרשאה נדחתה</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>מערכת קבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>לא ניתן ליצור את התיקייה %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>הגישה לקובץ נדחתה (זה אינו קובץ רגיל)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>ניקוד</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>התוצאה שלך זוכה במקום בטבלת השיאים, אבל לא ניתן לשמור אותה:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>המקום יוצג עד לסגירת המשחק.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>לא ניתן לקרוא את המשחק מ־&quot;%1&quot;: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Ingen tilgang til filen (det er en mappe)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Ingen tilgang</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivebeskyttet filsystem</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>kan ikke opprette mappen %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Ingen tilgang til filen (det er ikke en vanlig fil)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen er for stor</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ Du har kommet inn på topplisten som nr.&#xa0;%1.</translation>
     <message>
         <source>Score</source>
         <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Resultatet ditt får en plass på topplisten, men kan ikke lagres:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Plassen vises til spillet lukkes.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Spillet kunne ikke lastes inn fra «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Acces la fișier refuzat (este un dosar)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permisiune refuzată</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistem de fișiere doar în citire</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>dosarul %1 nu poate fi creat: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Acces la fișier refuzat (nu este un fișier obișnuit)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fișierul este prea mare</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -664,6 +685,16 @@ Ați intrat în clasament pe locul&#xa0;%1.</translation>
     <message>
         <source>Score</source>
         <translation>Scor</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Scorul dumneavoastră intră în clasament, dar nu poate fi păstrat:<byte value="xd"/><byte value="xd"/>„%1”: %2<byte value="xd"/><byte value="xd"/>Locul rămâne afișat până la închiderea jocului.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Jocul nu a putut fi citit din „%1”: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Prístup k súboru bol odmietnutý (je to priečinok)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Súborový systém je len na čítanie</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>priečinok %1 sa nedá vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Prístup k súboru bol odmietnutý (nie je to obyčajný súbor)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Súbor je príliš veľký</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -664,6 +685,16 @@ Dostali ste sa do rebríčka na&#xa0;%1.&#xa0;miesto.</translation>
     <message>
         <source>Score</source>
         <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Váš výsledok patrí medzi najlepšie, no nedá sa uložiť:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Miesto v rebríčku zostane zobrazené, kým hru nezavriete.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Hru sa nepodarilo načítať z „%1“: %2.</translation>
     </message>
 </context>
 </TS>
