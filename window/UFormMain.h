@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -243,6 +244,9 @@ private:
 
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Where the settings placed the window, kept as read where the window
+    // system places windows itself (Wayland) and written back as it was.
+    std::optional<QPoint> positionKept_;
 };
 
 } // namespace zandrel
