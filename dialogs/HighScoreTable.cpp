@@ -1,5 +1,6 @@
 #include "dialogs/HighScoreTable.h"
 
+#include "dialogs/HighScoreName.h"
 #include "fileio/FileIO.h"
 #include "textmark/TextMark.h"
 
@@ -38,16 +39,13 @@ std::string PathOf(const QString& path) {
 } // namespace
 
 QString HighScoreEntry::Name() const {
-    return QString::fromLatin1(reinterpret_cast<const char*>(NameChars), StoredLength(*this));
+    return DecodedName(QByteArray(reinterpret_cast<const char*>(NameChars), StoredLength(*this)));
 }
 
 void HighScoreEntry::SetName(const QString& name) {
-    const QString cut = name.left(HighScoreNameSize);
-    NameLength = static_cast<std::uint8_t>(cut.size());
-    for (qsizetype i = 0; i < cut.size(); ++i) {
-        const char16_t c = cut[i].unicode();
-        NameChars[i] = c <= 0xFF ? static_cast<std::uint8_t>(c) : std::uint8_t{'?'};
-    }
+    const QByteArray stored = NameFittingBytes(name, HighScoreNameSize).toUtf8();
+    NameLength = static_cast<std::uint8_t>(stored.size());
+    std::memcpy(NameChars, stored.constData(), static_cast<std::size_t>(stored.size()));
 }
 
 HighScoreEntry MakeHighScoreEntry(const QString& name, std::uint16_t level, std::int32_t score,

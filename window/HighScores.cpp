@@ -12,7 +12,7 @@ void TFormMain::OfferHighScore() {
     const int rank = HighScoreRank(HighScores, game_.State().Score);
     if (rank == 0)
         return;
-    const QString name = AskHighScoreName(rank, this).left(16);
+    const QString name = AskHighScoreName(rank, this);
     if (name.isEmpty())
         return;
     const HighScoreEntry entry =

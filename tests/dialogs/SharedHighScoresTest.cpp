@@ -58,20 +58,20 @@ protected:
 TEST_F(SharedHighScoresTest, EachGameKeepsWhatTheOtherStoredSinceItRead) {
     RunningGame first(path_);
     RunningGame second(path_);
-    first.Finish("Cid", 800);
-    second.Finish("Dee", 700);
-    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Cid 800", "Dee 700", "Bob 500"}));
+    first.Finish("Иван Пет", 800);
+    second.Finish("山田太郎", 700);
+    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Иван Пет 800", "山田太郎 700", "Bob 500"}));
     // The one closed last no longer writes its old table over the other's entries.
     first.Close();
     second.Close();
-    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Cid 800", "Dee 700", "Bob 500"}));
-    EXPECT_EQ(first.Table[2].Name(), "Dee") << "saving brings the other's entries in";
+    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Иван Пет 800", "山田太郎 700", "Bob 500"}));
+    EXPECT_EQ(first.Table[2].Name(), "山田太郎") << "saving brings the other's entries in";
 }
 
 TEST_F(SharedHighScoresTest, TheHiddenResetClearsWhatWasStoredWhenItIsSaved) {
     RunningGame first(path_);
     RunningGame second(path_);
-    first.Finish("Cid", 800);
+    first.Finish("Иван Пет", 800);
     second.HiddenReset();
     second.Finish("Eve", 50);
     EXPECT_EQ(Stored(path_), QStringList({"Eve 50"}));
