@@ -34,9 +34,7 @@ for scale in "${scales[@]}"; do
         printf "[Zandrel Options]\nMusic=0\nSound=0\n" >"$XDG_CONFIG_HOME/Kestrum.ini"
         source "$1/sway_session.sh" disable "$3" 2560x1600
         start_in_session WAYLAND_DISPLAY="$wayland_display"
-        xdotool key F2
-        sleep 1.5
-        xdotool key Return
+        begin_level
         sleep 1
         session_screenshot "$4"
     ' wayland "$here" "$game_bin" "$scale" "$out/wayland-$scale.png"

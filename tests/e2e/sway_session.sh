@@ -52,6 +52,10 @@ walk(json.load(sys.stdin))'
 # The game's windows as sway counts them, for xsession.sh's wait_for_windows.
 game_windows() { views | wc -l; }
 main_view() { views | grep ' Zandrel 2\.0$' | head -n1; }
+# Keys go to the view sway focused: the newest window, which is the game's
+# or the box it shows, so xsession.sh's begin_level needs no focusing here.
+focus_window() { :; }
+window=sway # what focus_window is given
 
 # Starts the game as the player with only what the session gives and the
 # given variables (WAYLAND_DISPLAY=..., DISPLAY=...), and waits for its window.

@@ -52,16 +52,7 @@ echo "$way: the margin moves the window through the compositor"
 
 # F2, the level's announcement over the window, Return, then the first
 # listed swap by two clicks.
-for attempt in 1 2 3 4 5; do
-    xdotool key F2
-    for _ in $(seq 30); do
-        [ "$(game_windows)" -ge 2 ] && break 2
-        sleep 0.1
-    done
-done
-wait_for_windows -ge 2 "the level's announcement"
-xdotool key Return
-wait_for_windows -le 1 "the announcement to close"
+begin_level
 cell() { echo $((10 + 13 + 40 * ($1 - 1) + 15)) $((99 + 13 + 40 * ($2 - 1) + 15)); }
 click_view $(cell "$col1" "$row1")
 sleep 0.2
