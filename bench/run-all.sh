@@ -13,6 +13,9 @@ SDL_AUDIODRIVER=dummy "$bin/sound_bench"
 echo "== Pictures (a level's background decoded)"
 "$bin/picture_bench"
 
+echo "== Settings file (target: writing the settings over a file with 100,000 duplicate sections well under a second)"
+"$bin/settings_bench"
+
 echo "== startup"
 bash bench/window/startup.sh "$build"
 echo "== level, through a sound server as a player hears it, and through SDL's silent driver"
