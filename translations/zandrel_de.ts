@@ -693,7 +693,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ihr Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
+        <translation>Dein Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

@@ -694,7 +694,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано, доки гру не закрито.</translation>
+        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано до закриття гри.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>游戏结束<byte value="xd"/><byte value="xd"/>玩家放弃了游戏。</translation>
+        <translation>游戏结束<byte value="xd"/><byte value="xd"/>你放弃了游戏。</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
