@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Všechna práva vyhrazena.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>About</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>zelený diamant</translation>
+        <translation>zelené káro</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Hráč hru vzdal.</translation>
+        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Vzdali jste hru.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zpět</translation>
+        <translation>Tah vrácen</translation>
     </message>
     <message>
         <source>Congratulation</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Press F2 to start</source>
-        <translation>Stiskněte F2 pro start</translation>
+        <translation>Stiskněte F2 a začněte</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
-        <translation>Zandrel nemůže zapisovat do:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Hra pokračuje; co patří do souboru, se neuloží, a soubor zůstane, jak byl.</translation>
+        <translation>Zandrel nemůže zapisovat do:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Hra pokračuje; co patří do souboru, se neuloží a soubor zůstane, jak byl.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
@@ -349,7 +349,7 @@
     <name>Zandrel</name>
     <message>
         <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
-        <translation>Zandrel potřebuje grafické sezení pracovní plochy (X11 nebo Wayland); žádné nebylo nalezeno.</translation>
+        <translation>Zandrel potřebuje grafickou relaci pracovní plochy (X11 nebo Wayland); žádná nebyla nalezena.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@ Nový rekord na %1. místě.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Soubory Zandrel (*.zdl)</translation>
+        <translation>Uložené hry Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>

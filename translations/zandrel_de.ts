@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Nur ein albernes Spielchen, um die Zeit totzuschlagen.<byte value="xd"/>Bring einfach mindestens drei gleiche Steine in senkrechte oder <byte value="xd"/>waagerechte Reihen, indem du zwei benachbarte vertauschst. Viel Spaß!</translation>
+        <translation>Nur ein albernes Spielchen, um die Zeit totzuschlagen.<byte value="xd"/>Tausche einfach zwei benachbarte Steine, sodass mindestens<byte value="xd"/>drei gleiche senkrecht oder waagerecht in einer Reihe liegen.<byte value="xd"/>Viel Spaß!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>About</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>orangefarbener Smaragdschliff</translation>
+        <translation>orangefarbener Stein im Smaragdschliff</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zurück</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add Face</source>
@@ -459,7 +459,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -583,12 +583,12 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>&amp;Sound</source>
         <extracomment>Option check box: sound effects on or off.</extracomment>
-        <translation>&amp;Geräusche</translation>
+        <translation>&amp;Soundeffekte</translation>
     </message>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>Flotte &amp;Animation</translation>
+        <translation>Doppeltes &amp;Tempo</translation>
     </message>
     <message>
         <source>High Scores</source>

@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Rien qu’un petit jeu idiot pour tuer le temps.<byte value="xd"/>Alignez simplement au moins trois pièces identiques à la verticale ou <byte value="xd"/>à l’horizontale en échangeant deux pièces voisines. Amusez-vous bien&#xa0;!</translation>
+        <translation>Rien qu’un petit jeu idiot pour tuer le temps.<byte value="xd"/>Il suffit d’échanger deux pièces voisines pour en aligner<byte value="xd"/>au moins trois identiques, à la verticale ou à l’horizontale.<byte value="xd"/>Amusez-vous bien&#xa0;!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Tous droits réservés.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Tous droits réservés.</translation>
     </message>
     <message>
         <source>About</source>
@@ -208,19 +208,19 @@
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers la gauche.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers la gauche la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to right.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers la droite.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers la droite la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to top.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers le haut.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers le haut la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to bottom.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers le bas.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers le bas la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message numerus="yes">
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>No row created</source>
-        <translation>Aucune ligne formée</translation>
+        <translation>Aucun alignement formé</translation>
     </message>
     <message>
         <source>GOOD</source>
@@ -451,7 +451,7 @@
 You make a new high score in position #%1.</source>
         <translation>Bravo&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
-Vous entrez dans les meilleurs scores à la place n°&#xa0;%1.</translation>
+Vous entrez dans les meilleurs scores à&#xa0;la&#xa0;place n°&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>

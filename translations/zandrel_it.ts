@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>È solo uno stupido giochino per ammazzare il tempo.<byte value="xd"/>Allinea almeno tre tessere uguali in file verticali o <byte value="xd"/>orizzontali scambiando due tessere vicine. Buon divertimento!</translation>
+        <translation>È solo uno stupido giochino per ammazzare il tempo.<byte value="xd"/>Basta scambiare due tessere vicine per allinearne almeno<byte value="xd"/>tre uguali in verticale o in orizzontale. Buon divertimento!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Tutti i diritti riservati.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>About</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>AMAZING</source>
-        <translation>STUPEFACENTE</translation>
+        <translation>INCREDIBILE</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
@@ -451,7 +451,7 @@
 You make a new high score in position #%1.</source>
         <translation>Complimenti!<byte value="xd"/>
 <byte value="xd"/>
-Hai stabilito un nuovo record: sei al %1° posto.</translation>
+Hai stabilito un nuovo record: sei&#xa0;al&#xa0;%1º&#xa0;posto.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -483,12 +483,12 @@ Hai stabilito un nuovo record: sei al %1° posto.</translation>
     </message>
     <message>
         <source>Are you sure to suicide and stop the game?</source>
-        <translation>Vuoi davvero arrenderti e chiudere la partita?</translation>
+        <translation>Vuoi davvero abbandonare la partita?</translation>
     </message>
     <message>
         <source>Suicide</source>
         <extracomment>Command: give up the running game.</extracomment>
-        <translation>Arrenditi</translation>
+        <translation>Abbandona</translation>
     </message>
     <message>
         <source>Load Game</source>
@@ -551,7 +551,7 @@ Hai stabilito un nuovo record: sei al %1° posto.</translation>
     <message>
         <source>Suicide</source>
         <comment>tooltip</comment>
-        <translation>Arrenditi</translation>
+        <translation>Abbandona</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>

@@ -32,7 +32,7 @@
     <message>
         <source>empty</source>
         <extracomment>A cell without an item.</extracomment>
-        <translation>空</translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>%1, marked</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>緑のダイヤ</translation>
+        <translation>緑のひし形</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>ゲームオーバー<byte value="xd"/><byte value="xd"/>プレイヤーがゲームをやめました。</translation>
+        <translation>ゲームオーバー<byte value="xd"/><byte value="xd"/>降参しました。</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>No row created</source>
-        <translation>並びができませんでした</translation>
+        <translation>3つそろいませんでした</translation>
     </message>
     <message>
         <source>GOOD</source>
@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>AMAZING</source>
-        <translation>アメージング</translation>
+        <translation>アメイジング</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
-        <translation>スペクタキュラー</translation>
+        <translation>スペクタクル！</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
@@ -466,7 +466,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Zandrel ファイル (*.zdl)</translation>
+        <translation>Zandrel の保存ゲーム (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>

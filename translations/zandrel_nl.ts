@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Het is maar een dom spelletje om de tijd te doden.<byte value="xd"/>Zet gewoon minstens drie gelijke stenen in verticale of <byte value="xd"/>horizontale rijen door twee naburige stenen te verwisselen. Veel plezier!</translation>
+        <translation>Het is maar een dom spelletje om de tijd te doden.<byte value="xd"/>Verwissel gewoon twee naburige stenen en zet zo minstens<byte value="xd"/>drie gelijke verticaal of horizontaal op een rij. Veel plezier!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle rechten voorbehouden.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>About</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>oranje steen met smaragdslijpsel</translation>
+        <translation>oranje smaragdgeslepen steen</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -192,7 +192,7 @@
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation>Level %1 voltooid!<byte value="xd"/><byte value="xd"/>Weggespeelde stenen: %2<byte value="xd"/>Gemiddeld: %3</translation>
+        <translation>Level %1 voltooid!<byte value="xd"/><byte value="xd"/>Weggespeelde stenen: %2<byte value="xd"/>Gemiddelde: %3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>&amp;Wissen</translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Select</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Remove &quot;%1&quot;?</source>
-        <translation>‘%1’ wissen?</translation>
+        <translation>‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -451,7 +451,7 @@
 You make a new high score in position #%1.</source>
         <translation>Gefeliciteerd!<byte value="xd"/>
 <byte value="xd"/>
-Je staat met een nieuwe topscore op plaats %1.</translation>
+Je staat met een nieuwe topscore op&#xa0;plaats&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -459,7 +459,7 @@ Je staat met een nieuwe topscore op plaats %1.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleer</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@ Je staat met een nieuwe topscore op plaats %1.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Zandrel-spellen (*.zdl)</translation>
+        <translation>Opgeslagen Zandrel-spellen (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>

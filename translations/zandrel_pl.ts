@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Wszelkie prawa zastrzeżone.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>About</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>zielony diament</translation>
+        <translation>zielone karo</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>No hints left in this level</source>
-        <translation>Brak podpowiedzi na tym poziomie</translation>
+        <translation>Nie ma już podpowiedzi na tym poziomie</translation>
     </message>
     <message>
         <source>Tricky Change</source>
@@ -320,7 +320,7 @@
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation>Ruchy: %1 - Podp.: %2 - Rodzaje: %3 - Ataki: %4</translation>
+        <translation>Ruchy: %1 - Podpowiedzi: %2 - Rodzaje: %3 - Ataki: %4</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3</source>
@@ -452,7 +452,7 @@
 You make a new high score in position #%1.</source>
         <translation>Gratulacje!<byte value="xd"/>
 <byte value="xd"/>
-Nowy najlepszy wynik na miejscu #%1.</translation>
+Twój wynik zajął %1.&#xa0;miejsce.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -468,7 +468,7 @@ Nowy najlepszy wynik na miejscu #%1.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Pliki Zandrel (*.zdl)</translation>
+        <translation>Zapisane gry Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -589,7 +589,7 @@ Nowy najlepszy wynik na miejscu #%1.</translation>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>Szybkie r&amp;uchy</translation>
+        <translation>Szybka &amp;animacja</translation>
     </message>
     <message>
         <source>High Scores</source>

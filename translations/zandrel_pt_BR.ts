@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>É só um joguinho bobo para ajudar você a matar o tempo.<byte value="xd"/>Basta alinhar pelo menos três peças iguais na vertical ou <byte value="xd"/>na horizontal trocando duas peças vizinhas. Divirta-se!</translation>
+        <translation>É só um joguinho bobo para ajudar você a matar o tempo.<byte value="xd"/>Basta trocar duas peças vizinhas para alinhar pelo menos<byte value="xd"/>três iguais na vertical ou na horizontal. Divirta-se!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Todos os direitos reservados.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>About</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>diamante verde</translation>
+        <translation>losango verde</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -451,7 +451,7 @@
 You make a new high score in position #%1.</source>
         <translation>Parabéns!<byte value="xd"/>
 <byte value="xd"/>
-Você bateu um recorde e ficou em %1º lugar.</translation>
+Você bateu um recorde e ficou em&#xa0;%1º&#xa0;lugar.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -467,7 +467,7 @@ Você bateu um recorde e ficou em %1º lugar.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Jogos do Zandrel (*.zdl)</translation>
+        <translation>Jogos salvos do Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>

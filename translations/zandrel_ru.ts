@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Это просто глупая игра, чтобы убить время.<byte value="xd"/>Ставьте не меньше трёх одинаковых фишек в вертикальные или <byte value="xd"/>горизонтальные ряды, меняя местами две соседние. Приятной игры!</translation>
+        <translation>Это просто глупая игра, чтобы убить время.<byte value="xd"/>Ставьте не меньше трёх одинаковых фишек<byte value="xd"/>в вертикальные или горизонтальные ряды,<byte value="xd"/>меняя местами две соседние. Приятной игры!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Все права защищены.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Все права защищены.</translation>
     </message>
     <message>
         <source>About</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>оранжевая изумрудная огранка</translation>
+        <translation>оранжевый камень изумрудной огранки</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>зелёный бриллиант</translation>
+        <translation>зелёный ромб</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>Игра окончена<byte value="xd"/><byte value="xd"/>Игрок сдался.</translation>
+        <translation>Игра окончена<byte value="xd"/><byte value="xd"/>Вы сдались.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -357,7 +357,7 @@
     <message>
         <source>Face</source>
         <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
-        <translation>Набор</translation>
+        <translation>Набор фишек</translation>
     </message>
     <message>
         <source>Face na&amp;me:</source>
@@ -468,7 +468,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Файлы Zandrel (*.zdl)</translation>
+        <translation>Сохранённые игры Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -589,7 +589,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>&amp;Быстрые ходы</translation>
+        <translation>&amp;Анимация ×2</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -632,12 +632,12 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Face</source>
         <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
-        <translation>Набор</translation>
+        <translation>Набор фишек</translation>
     </message>
     <message>
         <source>Face</source>
         <comment>tooltip</comment>
-        <translation>Набор</translation>
+        <translation>Набор фишек</translation>
     </message>
     <message>
         <source>&amp;Background</source>

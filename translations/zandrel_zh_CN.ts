@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>No more possible move.</source>
-        <translation>游戏结束<byte value="xd"/><byte value="xd"/>已经没有可走的步了。</translation>
+        <translation>游戏结束<byte value="xd"/><byte value="xd"/>已经无棋可走了。</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>No row created</source>
-        <translation>没有连成一行</translation>
+        <translation>没有形成三连</translation>
     </message>
     <message>
         <source>GOOD</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>姓名</translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Level</source>
@@ -438,7 +438,7 @@
     <name>zandrel::TDlgNewHighScore</name>
     <message>
         <source>New High Score</source>
-        <translation>新的高分</translation>
+        <translation>新纪录</translation>
     </message>
     <message>
         <source>Please enter your &amp;name:</source>
@@ -466,7 +466,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Zandrel 文件 (*.zdl)</translation>
+        <translation>Zandrel 存档 (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
