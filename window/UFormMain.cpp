@@ -13,6 +13,7 @@
 #include "platform/MediaLists.h"
 #include "window/Pictures.h"
 #include "window/SystemColours.h"
+#include "dialogs/MirroredLayout.h"
 #include "dialogs/UKestrum.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ void TFormMain::FormCreate() {
     connect(&audioRest_, &QTimer::timeout, this, [this] { RestSilentAudio(); });
     for (CellImage* cell : cells_)
         cell->SetTag(-1);
+    // The board keeps its columns: they are the game's, not the language's.
+    MirrorForRightToLeft(*this, {PnlScreen_});
 }
 
 void TFormMain::BuildCaption() {
