@@ -2,9 +2,9 @@
 
 #include "dialogs/HighScoreName.h"
 #include "fileio/FileIO.h"
+#include "platform/FileFolder.h"
 #include "textmark/TextMark.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -75,7 +75,9 @@ QString HighScoreFileName(const QString& executablePath) {
 void LoadHighScores(const QString& path, HighScoreTable& table) {
     if (!QFileInfo::exists(path))
         return;
-    const std::vector<unsigned char> bytes = ReadWholeFile(PathOf(path));
+    // A byte past the table is as far as a read goes, whatever the file is.
+    const std::vector<unsigned char> bytes =
+        ReadFileUpTo(PathOf(path), sizeof(HighScoreTable) + 1);
     for (std::size_t rank = 0; rank < table.size(); ++rank) {
         if (bytes.size() < (rank + 1) * EntrySize)
             throw FileError(ZANDREL_MARK("FileError", "Read beyond end of file"));
@@ -91,7 +93,7 @@ void SaveHighScores(const QString& path, const HighScoreTable& table) {
     HighScoreTable stored = table;
     for (HighScoreEntry& entry : stored)
         ScrambleInPlace(entry);
-    QDir().mkpath(QFileInfo(path).absolutePath()); // the game's data folder, on first need
+    platform::CreateFolderOf(path); // the game's data folder, on first need
     WriteFileAtomically(PathOf(path), stored.data(), sizeof stored);
 }
 

@@ -99,6 +99,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Přístup k souboru odepřen (je to složka)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Souborový systém jen pro čtení</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>nelze vytvořit složku %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Přístup k souboru odepřen (není to obyčejný soubor)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -665,6 +686,16 @@ Nový rekord na %1. místě.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Nejlepší výsledky nelze načíst z „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Váš výsledek patří mezi nejlepší, ale nelze jej uložit:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Místo zůstane zobrazeno, dokud hru nezavřete.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Hru nelze načíst z „%1“: %2.</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Accès au fichier refusé (c’est un dossier)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Accès au fichier refusé (ce n’est pas un fichier ordinaire)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -664,6 +685,16 @@ Vous entrez dans les meilleurs scores à&#xa0;la&#xa0;place n°&#xa0;%1.</transl
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire les meilleurs scores depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Votre score mérite une place parmi les meilleurs scores, mais il ne peut pas être conservé&#xa0;:<byte value="xd"/><byte value="xd"/>«&#xa0;%1&#xa0;»&#xa0;: %2<byte value="xd"/><byte value="xd"/>La place reste affichée jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Impossible de lire la partie depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

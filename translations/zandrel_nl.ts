@@ -99,6 +99,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Toegang tot bestand geweigerd (het is een map)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>kan de map %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Toegang tot bestand geweigerd (het is geen gewoon bestand)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand te groot</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -664,6 +685,16 @@ Je staat met een nieuwe topscore op&#xa0;plaats&#xa0;%1.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>De topscores konden niet worden gelezen uit ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Je score verdient een plaats bij de topscores, maar kan niet worden bewaard:<byte value="xd"/><byte value="xd"/>‘%1’: %2<byte value="xd"/><byte value="xd"/>De plaats blijft zichtbaar tot het spel wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Het spel kon niet worden gelezen uit ‘%1’: %2.</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Доступ к файлу запрещён (это папка)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Доступ к файлу запрещён (это не обычный файл)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -665,6 +686,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Не удалось прочитать рекорды из «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Ваш результат попадает в рекорды, но его нельзя сохранить:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Место будет показано, пока игра не закроется.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Не удалось прочитать игру из «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>文件访问被拒绝（这是一个文件夹）</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>文件访问被拒绝（这不是普通文件）</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>无法从“%1”读取高分榜：%2。</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>你的得分可以进入高分榜，但无法保存：<byte value="xd"/><byte value="xd"/>“%1”：%2<byte value="xd"/><byte value="xd"/>该名次会一直显示，直到游戏关闭。</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>无法从“%1”读取游戏：%2。</translation>
     </message>
 </context>
 </TS>

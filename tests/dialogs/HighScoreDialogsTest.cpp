@@ -71,6 +71,33 @@ TEST(HighScoresDialogTest, ListsEachPlaceAndLeavesEmptyPlacesBlank) {
     EXPECT_EQ(answers.AnswersLeft(), 0);
 }
 
+// A name read from a file may hold control characters: it stays on its one
+// line, each control shown as a blank.
+TEST(HighScoresDialogTest, ANameWithControlCharactersStaysOnOneLine) {
+    const struct {
+        const char* Case;
+        QString Stored;
+        QString Shown;
+    } cases[] = {
+        {"a line break", "Ann\nBob", "Ann Bob"},
+        {"a carriage return and a tab", "Ann\r\tBob", "Ann  Bob"},
+        {"the first and the last control", QString("\x01" "Ann") + QChar(0x9F), " Ann "},
+        {"delete", "Ann\x7f", "Ann "},
+        {"no control", "Zo\u00eb", "Zo\u00eb"},
+    };
+    HighScoreTable table{};
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        table[row] = MakeHighScoreEntry(cases[row].Stored, 3, 1000 - int(row), 45000.0);
+    ScriptedAnswers answers;
+    answers.PushDialog([&](QDialog& dialog) {
+        for (std::size_t row = 0; row < std::size(cases); ++row)
+            EXPECT_EQ(RowText(dialog, "txtName", int(row) + 1), cases[row].Shown) << cases[row].Case;
+        dialog.accept();
+    });
+    ShowHighScores(table, nullptr);
+    EXPECT_EQ(answers.AnswersLeft(), 0);
+}
+
 TEST(HighScoresDialogTest, FormatsScoresInTheUsersLocale) {
     {
         const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
