@@ -15,6 +15,20 @@ QRect Mirrored(const QRect& box, int parentWidth) {
     return {parentWidth - box.x() - box.width(), box.y(), box.width(), box.height()};
 }
 
+// A label's text at the mirrored side, whatever the direction of the text
+// itself: a Latin name or a number in an Arabic window lines up with the
+// Arabic texts of its column.
+void MirrorAlignment(QLabel& label) {
+    const Qt::Alignment alignment = label.alignment();
+    Qt::Alignment side =
+        alignment & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+    if (side == Qt::AlignLeft)
+        side = Qt::AlignRight;
+    else if (side == Qt::AlignRight)
+        side = Qt::AlignLeft;
+    label.setAlignment((alignment & ~Qt::AlignHorizontal_Mask) | side | Qt::AlignAbsolute);
+}
+
 // A plain container the game fills by hand. Qt's controls (buttons, line
 // edits, lists) place their own parts and are left to do so.
 bool PlacedByHand(const QWidget& widget) {
@@ -30,6 +44,8 @@ void MirrorChildren(QWidget& parent, const std::vector<const QWidget*>& keepInsi
         if (child->isWindow())
             continue;
         child->setGeometry(Mirrored(child->geometry(), width));
+        if (auto* label = qobject_cast<QLabel*>(child))
+            MirrorAlignment(*label);
         const bool kept =
             std::find(keepInside.begin(), keepInside.end(), child) != keepInside.end();
         if (!kept && PlacedByHand(*child))

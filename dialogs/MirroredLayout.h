@@ -1,8 +1,10 @@
 #pragma once
 // Windows laid out by fixed geometry, mirrored for a language written from
 // right to left (Arabic, Hebrew): what stood at the left stands at the right.
-// Qt mirrors layouts, alignments and its own controls by itself; the boxes a
-// window places by hand are mirrored here, once it has placed them all.
+// Qt mirrors layouts and its own controls by itself; the boxes a window
+// places by hand are mirrored here, once it has placed them all, and so are
+// their labels' alignments (Qt would align each text by its own direction,
+// so a Latin name or a number would stay at the left in an Arabic window).
 
 #include <QWidget>
 

@@ -119,7 +119,10 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     const Column columns[] = {
         {txtRank, "txtRank", nullptr, nullptr, 20, 16, Qt::AlignRight,
          QString("%1.").arg(QLocale().toString(HighScoreCount))},
-        {txtName_, "txtName", "lblName", QT_TR_NOOP("Name"), 44, 96, Qt::AlignLeft,
+        // A name lines up at the left whatever its script: an Arabic one
+        // would go to the right by itself.
+        {txtName_, "txtName", "lblName", QT_TR_NOOP("Name"), 44, 96,
+         Qt::AlignLeft | Qt::AlignAbsolute,
          QString(HighScoreNameSize, QChar('W'))},
         {txtLevel_, "txtLevel", "lblLevel", QT_TR_NOOP("Level"), 152, 48, Qt::AlignLeft,
          WidestNumeral(metrics)},
