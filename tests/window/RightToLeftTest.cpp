@@ -154,7 +154,7 @@ TEST_F(RightToLeftTest, ArabicAndHebrewMirrorEveryWindowButTheBoardsColumns) {
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight) << "gone with the language";
 }
 
-TEST_F(RightToLeftTest, TheToolBarRunsFromTheRight) {
+TEST_F(RightToLeftTest, TheToolBarAndTheTextsRunFromTheRight) {
     const FixtureCatalogues catalogues{"ar"};
     const platform::SessionLanguage arabic({"ar"}, catalogues.Path());
     const std::unique_ptr<CountingForm> form = MakeForm(TestFiles(faces_, files_));
@@ -168,6 +168,19 @@ TEST_F(RightToLeftTest, TheToolBarRunsFromTheRight) {
     EXPECT_EQ(buttons.front()->defaultAction(), form->ActStart);
     EXPECT_GT(buttons[0]->x(), buttons[1]->x()) << "Start first from the right";
     EXPECT_GT(buttons[1]->x(), buttons[2]->x());
+
+    // Latin texts stand at the right too: the caption's, a name in the table.
+    const auto side = [](const QLabel* label) {
+        return label->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignAbsolute);
+    };
+    EXPECT_EQ(side(form->findChild<QLabel*>("Label1")), Qt::AlignRight | Qt::AlignAbsolute);
+    HighScoreTable table{};
+    table[0] = MakeHighScoreEntry("Ann", 12, 5000, 46000.25);
+    script_->PushDialog([&](QDialog& dialog) {
+        EXPECT_EQ(side(dialog.findChild<QLabel*>("txtName01")), Qt::AlignRight | Qt::AlignAbsolute);
+        EXPECT_EQ(side(dialog.findChild<QLabel*>("lblName")), Qt::AlignRight | Qt::AlignAbsolute);
+    });
+    ShowHighScores(table, nullptr);
 }
 
 // Every left-to-right language the game ships shows the windows as the
