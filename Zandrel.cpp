@@ -12,12 +12,13 @@
 #include "window/UFormMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <malloc.h>
 
 namespace {
@@ -87,9 +88,14 @@ int main(int argc, char* argv[]) {
          zandrel::SettingsFileName()});
     form.show();
     form.FormShow();
-    if (commandLine.SavedGame)
-        form.OpenSavedGame(
-            QFileInfo(QFile::decodeName(commandLine.SavedGame->c_str())).absoluteFilePath());
+    // The path's bytes as given: a name that is not valid text still opens.
+    if (commandLine.SavedGame) {
+        std::error_code noWorkingFolder;
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(*commandLine.SavedGame, noWorkingFolder);
+        form.OpenSavedGame(noWorkingFolder ? *commandLine.SavedGame
+                                           : absolute.lexically_normal().string());
+    }
     const int result = QApplication::exec();
     form.LetExitSoundEnd();
     return result;

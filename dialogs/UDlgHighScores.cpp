@@ -50,6 +50,14 @@ QString ShortTimeFormat(const QLocale& locale) {
 
 } // namespace
 
+QString HighScoreNameText(const QString& name) {
+    QString line = name;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return line;
+}
+
 // QLocale() is the system's locale unless the program chose another.
 QString HighScoreScoreText(std::int32_t score) {
     return QLocale().toString(score);
@@ -175,7 +183,7 @@ void TDlgHighScores::FormShow() {
     for (int row = 0; row < HighScoreCount; ++row) {
         const HighScoreEntry& entry = table_[row];
         const bool listed = entry.Score >= 1;
-        txtName_[row]->setText(listed ? entry.Name() : QString());
+        txtName_[row]->setText(listed ? HighScoreNameText(entry.Name()) : QString());
         txtLevel_[row]->setText(listed ? QString::fromStdString(IntToRoman(entry.Level))
                                        : QString());
         txtScore_[row]->setText(listed ? HighScoreScoreText(entry.Score) : QString());

@@ -100,7 +100,7 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
         return;
     std::vector<unsigned char> bytes;
     try {
-        bytes = ReadWholeFile(path_);
+        bytes = ReadWholeFile(path_, LargestSettingsFile);
     } catch (const FileError& error) {
         readError_ = error.what();
         return;
@@ -127,9 +127,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     }
 }
 
-std::optional<IniFile::SectionSpan> IniFile::FindSection(std::string_view section,
-                                                         std::size_t from) const {
-    for (std::size_t i = from; i < lines_.size(); ++i) {
+std::optional<IniFile::SectionSpan> IniFile::FindSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionNameOf(lines_[i].Text);
         if (!name || !SameName(*name, Trimmed(section)))
             continue;
@@ -178,9 +177,13 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    while (const auto span = FindSection(section))
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->Header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(span->End));
+    // One pass over the lines, however many sections of that name there are.
+    bool erasing = false;
+    std::erase_if(lines_, [&](const Line& line) {
+        if (const auto name = SectionNameOf(line.Text))
+            erasing = SameName(*name, Trimmed(section));
+        return erasing;
+    });
 }
 
 void IniFile::AppendLine(std::string text) {

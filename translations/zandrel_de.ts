@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Nur ein albernes Spielchen, um die Zeit totzuschlagen.<byte value="xd"/>Bring einfach mindestens drei gleiche Steine in senkrechte oder <byte value="xd"/>waagerechte Reihen, indem du zwei benachbarte vertauschst. Viel Spaß!</translation>
+        <translation>Nur ein albernes Spielchen, um die Zeit totzuschlagen.<byte value="xd"/>Tausche einfach zwei benachbarte Steine, sodass mindestens<byte value="xd"/>drei gleiche senkrecht oder waagerecht in einer Reihe liegen.<byte value="xd"/>Viel Spaß!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>About</source>
@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Zugriff auf die Datei verweigert (es ist ein Ordner)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Zugriff auf die Datei verweigert (es ist keine gewöhnliche Datei)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -117,7 +138,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>orangefarbener Smaragdschliff</translation>
+        <translation>orangefarbener Stein im Smaragdschliff</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -384,7 +405,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zurück</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add Face</source>
@@ -458,7 +479,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -582,12 +603,12 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>&amp;Sound</source>
         <extracomment>Option check box: sound effects on or off.</extracomment>
-        <translation>&amp;Geräusche</translation>
+        <translation>&amp;Soundeffekte</translation>
     </message>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>Flotte &amp;Animation</translation>
+        <translation>Doppeltes &amp;Tempo</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -663,6 +684,16 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Die Bestenliste konnte nicht aus „%1“ gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Ihr Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Das Spiel konnte nicht aus „%1“ gelesen werden: %2.</translation>
     </message>
 </context>
 </TS>

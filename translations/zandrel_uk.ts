@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Це просто дурна гра, щоб згаяти час.<byte value="xd"/>Ставте щонайменше три однакові фішки у вертикальні або <byte value="xd"/>горизонтальні ряди, міняючи місцями дві сусідні. Приємної гри!</translation>
+        <translation>Це просто дурна гра, щоб згаяти час.<byte value="xd"/>Ставте щонайменше три однакові фішки<byte value="xd"/>у вертикальні або горизонтальні ряди,<byte value="xd"/>міняючи місцями дві сусідні. Приємної гри!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Усі права захищено.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Усі права захищено.</translation>
     </message>
     <message>
         <source>About</source>
@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Доступ до файлу заборонено (це тека)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ заборонено</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Доступ до файлу заборонено (це не звичайний файл)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -117,7 +138,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>помаранчева смарагдова огранка</translation>
+        <translation>помаранчевий камінь смарагдової огранки</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -153,7 +174,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>зелений діамант</translation>
+        <translation>зелений ромб</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -208,7 +229,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>Гру закінчено<byte value="xd"/><byte value="xd"/>Гравець здався.</translation>
+        <translation>Гру закінчено<byte value="xd"/><byte value="xd"/>Ви здалися.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -356,7 +377,7 @@
     <message>
         <source>Face</source>
         <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
-        <translation>Набір</translation>
+        <translation>Набір фішок</translation>
     </message>
     <message>
         <source>Face na&amp;me:</source>
@@ -467,7 +488,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Файли Zandrel (*.zdl)</translation>
+        <translation>Збережені ігри Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -588,7 +609,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>&amp;Швидкі ходи</translation>
+        <translation>&amp;Швидка анімація</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -631,12 +652,12 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Face</source>
         <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
-        <translation>Набір</translation>
+        <translation>Набір фішок</translation>
     </message>
     <message>
         <source>Face</source>
         <comment>tooltip</comment>
-        <translation>Набір</translation>
+        <translation>Набір фішок</translation>
     </message>
     <message>
         <source>&amp;Background</source>
@@ -664,6 +685,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Не вдалося прочитати рекорди з «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано, доки гру не закрито.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Не вдалося прочитати гру з «%1»: %2.</translation>
     </message>
 </context>
 </TS>

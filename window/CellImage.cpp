@@ -28,7 +28,7 @@ void CellImage::paintEvent(QPaintEvent*) {
 }
 
 // A click is a press and a release on the same cell, as a player expects.
-// A press that moves past the drag distance is a click at once, and its
+// A press that moves past the drag distance starts a drag at once, and its
 // release tells the board where the drag ended.
 void CellImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -46,7 +46,8 @@ void CellImage::mouseMoveEvent(QMouseEvent* event) {
             QApplication::startDragDistance())
         return;
     dragging_ = true;
-    Activate();
+    if (isEnabled())
+        emit DragStarted(this);
 }
 
 void CellImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -210,8 +210,8 @@ void TFormMain::BuildStatusAndBoard() {
                               CellMargin + CellPitch * (row - 1), CellSize, CellSize);
             connect(cell, &CellImage::Clicked, this, [this](CellImage* clicked) {
                 platform::Guarded([this, clicked] { GameItem11Click(clicked); });
-                CloseIfDeferred();
             });
+            connect(cell, &CellImage::DragStarted, this, &TFormMain::CellDragStarted);
             connect(cell, &CellImage::DragReleased, this, &TFormMain::CellDragReleased);
             cells_[CellIndex(row, column)] = cell;
         }
@@ -324,10 +324,8 @@ void TFormMain::BuildActions() {
     ActMusic->setChecked(true);
 
     auto run = [this](QAction* action, void (TFormMain::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] {
-            platform::Guarded([this, handler] { (this->*handler)(); });
-            CloseIfDeferred();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); });
     };
     run(ActStart, &TFormMain::ActStartExecute);
     run(ActSuicide, &TFormMain::ActSuicideExecute);
@@ -404,7 +402,6 @@ void TFormMain::FormShow() {
             ShowReadout(txtScore_, ScoreTitle, {});
         });
     });
-    CloseIfDeferred();
 }
 
 // A high-score file that cannot be read is told with its name; the window
@@ -424,8 +421,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // A turn runs to its end before the window may close; the request is
-    // answered as soon as it has.
+    // A turn or a command (a load, a level's report) runs to its end before
+    // the window may close; the request is answered as soon as it has.
     if (game_.Busy()) {
         closeDeferred_ = true;
         event->ignore();
@@ -441,8 +438,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TFormMain::CloseIfDeferred() {
-    if (!closeDeferred_ || game_.Busy())
+// Every turn and command ends here, whichever handler began it, so a close
+// asked meanwhile is answered now.
+void TFormMain::StepEnded() {
+    if (!closeDeferred_)
         return;
     closeDeferred_ = false;
     close();

@@ -31,6 +31,11 @@ void UnwritableFiles::Attempt(const QString& path, const std::function<void()>& 
     }
 }
 
+void UnwritableFiles::Told(const QString& path) {
+    if (!told_.contains(path))
+        told_ << path;
+}
+
 void UnwritableFiles::TellNew() {
     if (untold_.isEmpty())
         return;

@@ -27,6 +27,16 @@ wait_for_displays "$work/saved.png" "the saved game's level, score and progress"
 kill "$game_pid"
 wait_for_exit
 
+# A name that is not valid text (a download from another system): opened by
+# its bytes as given.
+odd=$work/$'bad\xff\xfe.zdl'
+cp "$saved" "$odd"
+start_game "$odd"
+wait_for_displays "$work/saved.png" "the saved game named by bytes that are not text"
+[ "$(game_windows)" -eq 1 ] || fail "an error box came up for the name that is not text"
+kill "$game_pid"
+wait_for_exit
+
 # Missing and damaged files: one error box over the window, then the
 # window as it starts without a file.
 printf 'not a saved game\n' >"$work/damaged.zdl"

@@ -56,7 +56,7 @@ for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-s
 done
 # What the game does without: recommended, never required.
 recommends=$(field Recommends)
-for wanted in qt6-translations-l10n fonts-noto-cjk; do
+for wanted in qt6-translations-l10n fonts-noto-cjk fluid-soundfont-gm; do
     [[ ", $recommends," == *", $wanted"[\ ,]* ]] || fail "Recommends lacks $wanted: $recommends"
     [[ ", $depends," != *", $wanted"[\ ,]* ]] || fail "Depends holds $wanted: $depends"
 done
