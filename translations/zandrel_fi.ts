@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Pääsy tiedostoon estetty (se on kansio)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Ei käyttöoikeutta</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Vain luku -tiedostojärjestelmä</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>kansiota %1 ei voi luoda: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Pääsy tiedostoon estetty (se ei ole tavallinen tiedosto)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Tiedosto on liian suuri</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ Pääsit ennätyslistalle sijalle %1.</translation>
     <message>
         <source>Score</source>
         <translation>Pisteet</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Pisteesi riittävät ennätyslistalle, mutta sijoitusta ei voi tallentaa:<byte value="xd"/><byte value="xd"/>”%1”: %2<byte value="xd"/><byte value="xd"/>Sijoitus näkyy, kunnes peli suljetaan.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Peliä ei voitu lukea tiedostosta ”%1”: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>A fájlhoz való hozzáférés megtagadva (ez egy mappa)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Nincs jogosultság</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Csak olvasható fájlrendszer</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>a mappa nem hozható létre (%1): %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>A fájlhoz való hozzáférés megtagadva (ez nem közönséges fájl)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>A fájl túl nagy</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -662,6 +683,16 @@ Felkerültél a ranglistára: %1. hely.</translation>
     <message>
         <source>Score</source>
         <translation>Pontszám</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Az eredményed felkerülne a ranglistára, de nem menthető:<byte value="xd"/><byte value="xd"/>„%1”: %2<byte value="xd"/><byte value="xd"/>A helyezésed a játék bezárásáig látható.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Nem sikerült beolvasni a játékot („%1”): %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>파일 접근이 거부되었습니다(폴더입니다)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>읽기 전용 파일 시스템입니다</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>%1 폴더를 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>파일 접근이 거부되었습니다(일반 파일이 아닙니다)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -662,6 +683,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>점수</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>최고 기록에 오를 점수이지만 저장할 수 없습니다:<byte value="xd"/><byte value="xd"/>‘%1’: %2<byte value="xd"/><byte value="xd"/>이 순위는 게임을 닫을 때까지 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>‘%1’에서 게임을 읽을 수 없습니다: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Acesso ao ficheiro negado (é uma pasta)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheiros só de leitura</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Acesso ao ficheiro negado (não é um ficheiro normal)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Ficheiro demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ Bateu um recorde e ficou em %1.º lugar.</translation>
     <message>
         <source>Score</source>
         <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>A sua pontuação merece um lugar nos recordes, mas não é possível guardá-la:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>O lugar fica à vista até fechar o jogo.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Não foi possível ler o jogo de «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Åtkomst till filen nekades (det är en mapp)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivskyddat filsystem</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>mappen %1 kan inte skapas: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Åtkomst till filen nekades (det är ingen vanlig fil)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen är för stor</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -663,6 +684,16 @@ Du har tagit plats %1 på topplistan.</translation>
     <message>
         <source>Score</source>
         <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Dina poäng räcker till en plats på topplistan, men den kan inte sparas:<byte value="xd"/><byte value="xd"/>”%1”: %2<byte value="xd"/><byte value="xd"/>Platsen visas tills spelet stängs.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Spelet kunde inte läsas in från ”%1”: %2.</translation>
     </message>
 </context>
 </TS>

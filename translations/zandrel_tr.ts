@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Dosyaya erişim reddedildi (bu bir klasör)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>İzin verilmedi</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Dosyaya erişim reddedildi (bu sıradan bir dosya değil)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Dosya çok büyük</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -662,6 +683,16 @@ Rekorlar listesinde %1. sıraya girdin.</translation>
     <message>
         <source>Score</source>
         <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Puanın rekorlar listesine girmeye yetiyor, ancak kaydedilemiyor:<byte value="xd"/><byte value="xd"/>“%1”: %2<byte value="xd"/><byte value="xd"/>Bu sıra, oyun kapanana kadar gösterilir.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Oyun “%1” dosyasından okunamadı: %2.</translation>
     </message>
 </context>
 </TS>

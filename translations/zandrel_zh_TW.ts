@@ -103,6 +103,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>檔案存取遭拒（這是資料夾）</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀檔案系統</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>檔案存取遭拒（這不是一般檔案）</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案太大</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -662,6 +683,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Score</source>
         <translation>分數</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>你的分數可以登上高分榜，但無法儲存：<byte value="xd"/><byte value="xd"/>「%1」：%2<byte value="xd"/><byte value="xd"/>在關閉遊戲之前，這個名次會一直顯示。</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>無法從「%1」讀取遊戲：%2。</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,56 @@ Quer eliminá-lo mesmo assim?</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Sem espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Ficheiro ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>o ficheiro a abrir é uma pasta</translation>
+    </message>
+</context>
+<context>
+    <name>QImageReader</name>
+    <message>
+        <source>File not found</source>
+        <translation>Ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Dispositivo inválido</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Não é possível ler os dados da imagem</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Formato de imagem não suportado</translation>
+    </message>
+</context>
+<context>
     <name>QInputDialog</name>
     <message>
         <source>Enter a value:</source>
