@@ -26,6 +26,9 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fluidsynth ffmpeg pulseaudio pulseaudio-utils
     xvfb xauth xdotool x11-utils imagemagick
+    # A Wayland session for the end-to-end tests: a compositor nested in
+    # Xvfb, its XWayland, and its screenshots.
+    sway xwayland grim
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev
     desktop-file-utils appstream man-db librsvg2-bin

@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Aufruf: %1 [--help | --version | SAVED_GAME.zdl]  Drei-gewinnt-Puzzlespiel; Tasten und Dateien in man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -688,7 +693,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ihr Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
+        <translation>Dein Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Використання: %1 [--help | --version | SAVED_GAME.zdl]  Головоломка «три в ряд»; клавіші та файли описано в man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: невідомий параметр «%2»</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -689,7 +694,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано, доки гру не закрито.</translation>
+        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано до закриття гри.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

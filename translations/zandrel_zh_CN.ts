@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>用法：%1 [--help | --version | SAVED_GAME.zdl]  三消益智游戏；按键和文件说明见 man 6 zandrel。</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1：未知选项“%2”</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -229,7 +234,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>游戏结束<byte value="xd"/><byte value="xd"/>玩家放弃了游戏。</translation>
+        <translation>游戏结束<byte value="xd"/><byte value="xd"/>你放弃了游戏。</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>

@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,9 @@ private:
 
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Where the settings placed the window, kept as read where the window
+    // system places windows itself (Wayland) and written back as it was.
+    std::optional<QPoint> positionKept_;
 };
 
 } // namespace zandrel

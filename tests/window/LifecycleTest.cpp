@@ -509,10 +509,8 @@ TEST_F(LifecycleTest, WhatIsNoFileIsRefusedAsASavedGame) {
     const GameState before = form_->LiveGame().State();
     for (const HostileKind& kind : HostileKinds()) {
         const QString path = files_.path() + "/" + kind.Name + ".zdl";
-        if (!kind.Make(path.toStdString())) {
-            ASSERT_NE(::geteuid(), 0u) << kind.Name << " could not be made";
-            continue;
-        }
+        if (!kind.Make(path.toStdString()))
+            continue; // a device takes root (and a system that lets it make one)
         script_->PushFile(path);
         script_->PushButton(Button::Yes);
         const bool waited = ReadWaitedOnPipe(path.toStdString(), [&] { form_->ActLoad->trigger(); });
