@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Használat: %1 [--help | --version | SAVED_GAME.zdl]  Hármas párosítós kirakós játék; a billentyűk és a fájlok leírása: man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: ismeretlen kapcsoló: „%2”</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>

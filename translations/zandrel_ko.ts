@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>사용법: %1 [--help | --version | SAVED_GAME.zdl]  3매치 퍼즐 게임. 조작 키와 파일은 man 6 zandrel을 참고하세요.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: 알 수 없는 옵션 ‘%2’</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>

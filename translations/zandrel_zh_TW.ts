@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>用法：%1 [--help | --version | SAVED_GAME.zdl]  三消益智遊戲；按鍵與檔案說明請見 man 6 zandrel。</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1：無法辨識的選項「%2」</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
