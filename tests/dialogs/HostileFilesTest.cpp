@@ -82,7 +82,7 @@ TEST(HostileFilesTest, WhatIsNoFileIsRefusedAtOnceAndLeftAlone) {
             }
         });
         EXPECT_FALSE(settingsWaited) << kind.Name << ": the settings waited on it";
-        EXPECT_EQ(settingsError, "Unable to write to " + settings + ": " + NotAFile) << kind.Name;
+        EXPECT_EQ(settingsError, NotAFile) << kind.Name;
         EXPECT_EQ(IdentityOf(settings), before) << kind.Name << ": it stays as it was";
     }
 }
@@ -117,7 +117,7 @@ TEST(HostileFilesTest, AnOverlargeSettingsFileIsReportedAndKept) {
         file.Save();
         ADD_FAILURE() << "the file was written over";
     } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), ("Unable to write to " + path + ": File too large").c_str());
+        EXPECT_STREQ(error.what(), "File too large");
     }
     EXPECT_EQ(IdentityOf(path), before);
 
