@@ -1,6 +1,7 @@
 #include "dialogs/UDlgNewHighScore.h"
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/MirroredLayout.h"
 #include "dialogs/HighScoreName.h"
 #include "dialogs/HighScoreTable.h"
 #include "dialogs/TrimText.h"
@@ -9,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 #include <QValidator>
@@ -89,7 +91,8 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setText(platform::DisplayText(
-        tr("Congratulation!\r\n\r\nYou make a new high score in position #%1.").arg(rank)));
+        tr("Congratulation!\r\n\r\nYou make a new high score in position #%1.")
+            .arg(QLocale().toString(rank))));
     const int messageWidth = 245 + grow;
     const int messageHeight =
         metrics.boundingRect(QRect(0, 0, messageWidth, 1000), Qt::TextWordWrap, Label1->text())
@@ -127,6 +130,7 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     setTabOrder(edName, BtnOK);
     setTabOrder(BtnOK, BtnCancel);
     edName->setFocus();
+    MirrorForRightToLeft(*this);
     CentreOnScreen(*this);
 }
 

@@ -1,9 +1,6 @@
 #include "platform/IniFile.h"
 
 #include "fileio/FileIO.h"
-#include "platform/Dialogs.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -233,18 +230,12 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::Save() const {
-    try {
-        if (!readError_.empty())
-            throw FileError(readError_);
-        std::string text = bom_ ? "\xEF\xBB\xBF" : "";
-        for (const Line& line : lines_)
-            text += line.Text + line.Ending;
-        WriteFileAtomically(path_, text.data(), text.size());
-    } catch (const FileError& error) {
-        throw FileError(QCoreApplication::translate("FileError", "Unable to write to %1: %2")
-                            .arg(QString::fromStdString(path_), TranslatedError(error.what()))
-                            .toStdString());
-    }
+    if (!readError_.empty())
+        throw FileError(readError_);
+    std::string text = bom_ ? "\xEF\xBB\xBF" : "";
+    for (const Line& line : lines_)
+        text += line.Text + line.Ending;
+    WriteFileAtomically(path_, text.data(), text.size());
 }
 
 } // namespace zandrel::platform

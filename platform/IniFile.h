@@ -44,8 +44,9 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the whole file atomically; a failure raises a FileError that
-    // names the file.
+    // Writes the whole file atomically; a failure raises a FileError with
+    // the reason alone (in English, as FileError gives it), for the caller
+    // to tell with the file's name in one translated message.
     void Save() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 namespace zandrel::platform {
@@ -30,6 +31,14 @@ bool LoadExactly(QTranslator& translator, const QString& path) {
 }
 
 } // namespace
+
+QString GameTranslator::translate(const char* context, const char* sourceText,
+                                  const char* disambiguation, int n) const {
+    QString translation = QTranslator::translate(context, sourceText, disambiguation, n);
+    if (n >= 0)
+        translation.replace(QStringLiteral("%n"), QStringLiteral("%Ln"));
+    return translation;
+}
 
 QString TranslationsFolder(const QString& resourceHome) {
     return resourceHome + QStringLiteral("translations");
@@ -84,11 +93,17 @@ SessionLanguage::SessionLanguage(const QStringList& preferred, const QString& fo
         qtFolder_ = folder;
     if (!qtFolder_.isEmpty())
         QCoreApplication::installTranslator(&qt_);
+    // Arabic and Hebrew lay the windows out from right to left: the
+    // language says so, whether or not Qt's own catalogue is there to.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(QLocale(name_).textDirection());
 }
 
 SessionLanguage::~SessionLanguage() {
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&game_);
+    if (!name_.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
 }
 
 } // namespace zandrel::platform

@@ -89,10 +89,6 @@
         <translation>Lesen über das Dateiende hinaus</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>In %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -362,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel kann nicht schreiben in:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Das Spiel geht weiter; was in die Datei gehört, wird nicht gespeichert, und die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -693,7 +694,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ihr Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
+        <translation>Dein Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

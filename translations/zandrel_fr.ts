@@ -89,10 +89,6 @@
         <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -362,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel ne peut pas écrire dans&#xa0;:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le jeu continue&#xa0;; ce qui devait aller dans le fichier n’est pas enregistré, et le fichier reste tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>

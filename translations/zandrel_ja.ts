@@ -89,10 +89,6 @@
         <translation>ファイルの終わりを越えて読み込もうとしました</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>ファイルが見つかりません</translation>
     </message>
@@ -361,11 +357,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel は次の場所に書き込めません:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>ゲームは続けられます。ファイルに入るはずの内容は保存されず、ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>「%1」: %2</translation>
     </message>
 </context>
 <context>

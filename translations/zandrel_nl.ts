@@ -89,10 +89,6 @@
         <translation>Lezen voorbij het einde van het bestand</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Kan niet schrijven naar %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Bestand niet gevonden</translation>
     </message>
@@ -362,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel kan niet schrijven naar:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Het spel gaat door; wat in het bestand hoort, wordt niet opgeslagen en het bestand blijft zoals het was.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>‘%1’: %2</translation>
     </message>
 </context>
 <context>

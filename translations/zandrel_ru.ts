@@ -89,10 +89,6 @@
         <translation>Чтение за концом файла</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Не удалось записать %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
@@ -363,11 +359,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel не может записать в:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Игра продолжается; то, что должно было попасть в файл, не сохранено, а файл остался прежним.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -694,7 +695,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ваш результат попадает в рекорды, но его нельзя сохранить:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Место будет показано, пока игра не закроется.</translation>
+        <translation>Ваш результат попадает в рекорды, но его нельзя сохранить:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Место будет показано до закрытия игры.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

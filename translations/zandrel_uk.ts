@@ -89,10 +89,6 @@
         <translation>Читання за кінцем файлу</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Не вдалося записати %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Файл не знайдено</translation>
     </message>
@@ -363,11 +359,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel не може записати до:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Гра триває; те, що мало потрапити до файлу, не збережено, а файл лишився таким, як був.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -694,7 +695,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
         <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
-        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано, доки гру не закрито.</translation>
+        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано до закриття гри.</translation>
     </message>
     <message>
         <source>The game could not be read from &quot;%1&quot;: %2.</source>

@@ -89,10 +89,6 @@
         <translation>读取超出文件末尾</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -234,7 +230,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>游戏结束<byte value="xd"/><byte value="xd"/>玩家放弃了游戏。</translation>
+        <translation>游戏结束<byte value="xd"/><byte value="xd"/>你放弃了游戏。</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -361,11 +357,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel 无法写入：<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>游戏继续进行；本应写入文件的内容不会保存，文件保持原样。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>“%1”：%2</translation>
     </message>
 </context>
 <context>

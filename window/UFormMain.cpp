@@ -13,6 +13,7 @@
 #include "platform/MediaLists.h"
 #include "window/Pictures.h"
 #include "window/SystemColours.h"
+#include "dialogs/MirroredLayout.h"
 #include "dialogs/UKestrum.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ void TFormMain::FormCreate() {
     connect(&audioRest_, &QTimer::timeout, this, [this] { RestSilentAudio(); });
     for (CellImage* cell : cells_)
         cell->SetTag(-1);
+    // The board keeps its columns: they are the game's, not the language's.
+    MirrorForRightToLeft(*this, {PnlScreen_});
 }
 
 void TFormMain::BuildCaption() {
@@ -411,7 +414,8 @@ void TFormMain::ReadHighScoresAtStart() {
         LoadHighScores(files_.HighScoreFile, HighScores);
     } catch (const FileError& error) {
         platform::ShowErrorBox(tr("The high scores could not be read from \"%1\": %2.")
-                                   .arg(files_.HighScoreFile, QString::fromUtf8(error.what())));
+                                   .arg(files_.HighScoreFile,
+                                        platform::TranslatedError(QString::fromUtf8(error.what()))));
     }
 }
 
