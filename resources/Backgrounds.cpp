@@ -9,7 +9,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +119,33 @@ struct MoundRows {
     double flatness;            // height against width
     double shine;               // how much the lit side pales towards white
     bool soft;                  // edges that melt into what lies behind, as cloud does
+    bool grooved;               // wandering grooves across each mound, as on brain coral
 };
+
+// Brain coral's wandering grooves, clipped to its dome.
+void PaintGrooves(QPainter& painter, QPointF centre, double radiusX, double radiusY, const Rgb& base,
+                  DeterministicRandom& random) {
+    painter.save();
+    QPainterPath dome;
+    dome.addEllipse(centre, radiusX, radiusY);
+    painter.setClipPath(dome, Qt::IntersectClip);
+    QColor groove(ToPixel(Scaled(base, 0.7)));
+    groove.setAlpha(110);
+    painter.setPen(QPen(groove, std::max(1.0, radiusX * 0.07), Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const double phase = random.Between(0.0, 6.3);
+    for (int line = -3; line <= 3; ++line) {
+        QPainterPath path;
+        const double y = centre.y() + line * radiusY * 0.3;
+        path.moveTo(centre.x() - radiusX, y);
+        for (int step = 1; step <= 12; ++step) {
+            const double x = centre.x() - radiusX + radiusX * 2.0 * step / 12.0;
+            path.lineTo(x, y + radiusY * 0.12 * std::sin(step * 1.3 + phase + line));
+        }
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
 
 void PaintMounds(QImage& image, const MoundRows& mounds, std::uint64_t seed) {
     QPainter painter(&image);
@@ -137,17 +165,33 @@ void PaintMounds(QImage& image, const MoundRows& mounds, std::uint64_t seed) {
             const Rgb base = Blend(mounds.colours[static_cast<std::size_t>(random.Below(
                                        static_cast<int>(mounds.colours.size())))],
                                    mounds.haze, haze);
-            QRadialGradient light(at + mounds.towardsLight * (size * 0.45 * mounds.flatness), size * 1.25);
+            // The light is worked out on a round mound, then squashed with it.
+            QRadialGradient light(at + mounds.towardsLight * (size * 0.45), size * 1.25);
             light.setColorAt(0.0, QColor(ToPixel(Blend(base, Rgb{255, 250, 240}, mounds.shine))));
             light.setColorAt(0.5, QColor(ToPixel(base)));
             QColor rim(ToPixel(Blend(Scaled(base, mounds.soft ? 0.9 : 0.72), mounds.haze, haze * 0.5)));
             if (mounds.soft) {
-                light.setColorAt(0.75, rim);
+                light.setColorAt(0.6, rim);
                 rim.setAlpha(0);
             }
             light.setColorAt(1.0, rim);
-            painter.setBrush(light);
+            QBrush brush(light);
+            brush.setTransform(QTransform()
+                                   .translate(at.x(), at.y())
+                                   .scale(1.0, mounds.flatness)
+                                   .translate(-at.x(), -at.y()));
+            painter.setBrush(brush);
+            painter.save();
+            if (mounds.grooved) {
+                // Coral sits on the sand: its foot is buried.
+                painter.setClipRect(QRectF(at.x() - size, at.y() - size, 2.0 * size,
+                                           size + size * mounds.flatness * 0.4));
+            }
             painter.drawEllipse(at, size, size * mounds.flatness);
+            if (mounds.grooved) {
+                PaintGrooves(painter, at, size, size * mounds.flatness, base, random);
+            }
+            painter.restore();
         }
     }
 }
@@ -159,10 +203,11 @@ QImage MountainLake() {
     const double shore = 0.5;
     const Rgb haze{222, 196, 200};
     const std::vector<Land> bands = {
-        {Ridge({102, 0.3, 0.13, 2.6, 5, 0.65}, kBackgroundSize), {236, 206, 214}, {150, 146, 184}, 0.25},
+        {Ridge({102, 0.3, 0.42, 2.0, 4, 0.5}, kBackgroundSize), {246, 206, 198}, {124, 126, 170}, 0.15},
         {Ridge({103, 0.43, 0.05, 5.0, 4}, kBackgroundSize), {128, 150, 128}, {92, 116, 118}, 0.2},
         {Ridge({104, shore - 0.01, 0.012, 9.0, 3}, kBackgroundSize), {120, 138, 108}, {88, 104, 100}, 0.1},
     };
+    const Land& peaks = bands.front();
     auto above = [&](double u, double v) {
         const Rgb sky = Gradient({{0.0, {146, 168, 212}}, {0.22, {206, 182, 206}},
                                   {0.45, {250, 206, 170}}}, v);
@@ -171,13 +216,28 @@ QImage MountainLake() {
         if (band == nullptr) {
             return dawn;
         }
-        Rgb colour = LandColour(*band, u, v, 1.0, haze, 1.4, noise, 2.6);
-        // Snow on the high peaks, brightest on the slopes facing the dawn.
-        if (band == &bands.front() && v < 0.27 + 0.03 * noise.At(u * 20.0, v * 20.0)) {
-            const double light = SlopeLight(band->ridge.RiseAt(u), 1.0, 1.4);
-            colour = Blend(colour, Blend(Rgb{196, 196, 222}, Rgb{255, 236, 236}, light), 0.8);
+        if (band != &peaks) {
+            return LandColour(*band, u, v, 1.0, haze, 1.4, noise, 2.6);
         }
-        return colour;
+        // The peaks: faces turned to the dawn glow pink, the others lie in
+        // blue shade, scored by gullies running down; mist gathers at their feet.
+        const double top = peaks.ridge.TopAt(u);
+        const double gully = noise.Fractal(u * 26.0, v * 5.0, 3) - 0.5;
+        // Each peak's spur runs down from its summit, wandering a little: the
+        // face to its left takes the light, the face to its right is in shade.
+        const double below = v - top;
+        const double wander = 0.3 * (noise.At(v * 9.0, u * 4.0) - 0.5) * below;
+        const double peak = peaks.ridge.NearestPeak(u + wander);
+        const double spur = peak + 0.6 * (noise.At(v * 8.0, peak * 13.0) - 0.5) * below;
+        const double face = SmoothStep(-0.015, 0.015, spur - u);
+        const double light = std::clamp(0.2 + 0.65 * face + gully * 0.5, 0.0, 1.0);
+        Rgb rock = Blend(Blend(peaks.shaded, peaks.lit, light), haze, peaks.haze);
+        // Snow hugs the crests, deeper on the higher peaks.
+        const double snowDepth = std::clamp((0.24 - top) * 1.2, 0.0, 0.07) + 0.05 * gully + 0.01 * noise.At(u * 40.0, v * 40.0);
+        if (v - top < snowDepth) {
+            rock = Blend(Rgb{190, 192, 224}, Rgb{255, 240, 238}, light);
+        }
+        return Blend(rock, haze, SmoothStep(0.3, 0.42, v) * 0.75);
     };
     return PaintPixels([&](double u, double v) {
         if (v < shore) {
@@ -266,8 +326,8 @@ QImage CoralReef() {
     });
     PaintMounds(image,
                 {0.5, 0.86, 7, 16, 0.02, 0.07,
-                 {{236, 140, 120}, {228, 124, 160}, {180, 130, 206}, {238, 180, 110}, {214, 110, 120}},
-                 water, 0.7, QPointF(-0.5, -0.85), 0.6, 0.15, false},
+                 {{220, 140, 124}, {210, 128, 156}, {172, 132, 190}, {224, 176, 120}, {200, 116, 120}},
+                 water, 0.7, QPointF(-0.5, -0.85), 0.6, 0.1, false, true},
                 302);
     PaintSeaFans(image, water, 303);
     // The shafts of light fall over the reef too.
@@ -528,9 +588,9 @@ QImage CloudsAtSunrise() {
         return Blend(dawn, Rgb{252, 196, 186}, wisp * 0.7);
     });
     PaintMounds(image,
-                {horizon - 0.01, 0.95, 12, 30, 0.06, 0.26,
+                {horizon - 0.01, 0.95, 12, 26, 0.07, 0.32,
                  {{246, 206, 200}, {240, 200, 212}, {244, 212, 206}},
-                 Rgb{250, 210, 190}, 0.6, QPointF(0.0, -1.0), 0.32, 0.45, true},
+                 Rgb{250, 210, 190}, 0.6, QPointF(0.0, -1.0), 0.26, 0.5, true, false},
                 1002);
     return image;
 }

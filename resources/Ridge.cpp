@@ -25,6 +25,26 @@ Ridge::Ridge(const RidgeShape& shape, int columns)
         // Height is measured downwards, so a climb to the right lowers the top.
         rises_[i] = -(tops_[after] - tops_[before]) * columns / static_cast<double>(after - before);
     }
+    const std::size_t around = static_cast<std::size_t>(columns / 30 + 1);
+    for (std::size_t i = 0; i < tops_.size(); ++i) {
+        const std::size_t from = i < around ? 0 : i - around;
+        const std::size_t to = std::min(i + around, tops_.size() - 1);
+        // Heights grow downwards: the peak is the smallest top around it.
+        if (std::min_element(tops_.begin() + static_cast<long>(from), tops_.begin() + static_cast<long>(to) + 1) ==
+            tops_.begin() + static_cast<long>(i)) {
+            peaks_.push_back(static_cast<double>(i) / columns);
+        }
+    }
+}
+
+double Ridge::NearestPeak(double u) const {
+    double nearest = 0.5;
+    for (double peak : peaks_) {
+        if (std::abs(peak - u) < std::abs(nearest - u)) {
+            nearest = peak;
+        }
+    }
+    return nearest;
 }
 
 double Ridge::Sample(const std::vector<double>& values, double u) const {

@@ -29,11 +29,17 @@ public:
     // The rise of the ridge to the right at u: positive where it climbs.
     double RiseAt(double u) const;
 
+    // The horizontal position of the peak nearest to u: the highest point
+    // within a thirtieth of the picture either side, so a range of mountains
+    // can be shaded face by face.
+    double NearestPeak(double u) const;
+
 private:
     double Sample(const std::vector<double>& values, double u) const;
 
     std::vector<double> tops_;
     std::vector<double> rises_;
+    std::vector<double> peaks_; // 0 to 1, left to right
 };
 
 } // namespace zandrel::resgen

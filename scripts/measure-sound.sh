@@ -29,7 +29,7 @@ for wav in "$res"/[0-9][0-9].wav; do
     printf "%s  %s\n" "$(basename "$wav")" "$(loudness "$wav")"
 done
 
-for bank_gain in FluidR3_GM:0.9 TimGM6mb:1.0; do
+for bank_gain in FluidR3_GM:0.95 TimGM6mb:1.0; do
     bank=/usr/share/sounds/sf2/${bank_gain%%:*}.sf2 gain=${bank_gain##*:}
     [ -r "$bank" ] || continue
     echo "pieces through ${bank_gain%%:*} (synthesiser gain $gain)"

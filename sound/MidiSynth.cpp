@@ -17,7 +17,7 @@ namespace {
 // The General MIDI banks the game's music is balanced for, the fuller one
 // first: FluidR3 (148 MB, of which dynamic sample loading keeps only the
 // instruments a piece plays) where its package is installed, else the small
-// TimGM6mb the game depends on. FluidR3 renders the pieces about 0.9 dB
+// TimGM6mb the game depends on. FluidR3 renders the pieces about 0.4 dB
 // louder on average, which its gain takes back so the music sits in the mix
 // the same with either. A bank the user names in SDL_SOUNDFONTS (a list
 // separated by ':') wins, at full gain, and so does the system's default as
@@ -29,7 +29,7 @@ struct Bank {
 
 constexpr double kFullGain = 1.0;
 constexpr char kFullerSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
-constexpr double kFullerGain = 0.9;
+constexpr double kFullerGain = 0.95;
 constexpr char kGameSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr char kSystemSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
 
