@@ -209,6 +209,23 @@ TEST_F(RightToLeftTest, MessagesReadFromTheRight) {
                     .contains(QString(QChar(0x2066)) + "2002-2003" + QChar(0x2069)));
 }
 
+// The shipped Arabic and Hebrew catalogues turn the windows round as the
+// test's own catalogue does.
+TEST_F(RightToLeftTest, ShippedRightToLeftLanguagesMirrorTheWindow) {
+    for (const QString& name : ShippedLanguages()) {
+        if (QLocale(name).textDirection() != Qt::RightToLeft)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const platform::SessionLanguage language({QLocale(name).bcp47Name()},
+                                                 QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+        ASSERT_EQ(language.Name(), name);
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+        const Windows shown = Shown();
+        EXPECT_GT(shown.Main.at("/PnlScreen").x(), shown.Main.at("/PnlGame").x());
+        EXPECT_LT(shown.HighScores.at("/txtStamp01").x(), shown.HighScores.at("/txtName01").x());
+    }
+}
+
 // Every left-to-right language the game ships shows the windows as the
 // designed English does, box for box.
 TEST_F(RightToLeftTest, LeftToRightLanguagesKeepTheDesignedBoxes) {
