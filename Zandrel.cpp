@@ -12,12 +12,14 @@
 #include "window/UFormMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <malloc.h>
 
 namespace {
@@ -57,15 +59,16 @@ int main(int argc, char* argv[]) {
     // synthesiser's builder, Qt's): one heap more than the user interface's
     // is plenty, and each further one would hold its own free pages.
     mallopt(M_ARENA_MAX, 2);
-    // Under a Wayland session prefer X11, so the saved window position and
-    // the snap to the screen's edges work.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    const zandrel::platform::DisplayEnvironment display =
+        zandrel::platform::CurrentDisplayEnvironment(argc, argv);
+    // A Wayland session gets a native Wayland window: sharp at the desktop's
+    // own scale, where XWayland would enlarge an X11 window.
+    const std::string preferred = zandrel::platform::PreferredPlatform(display);
+    if (!preferred.empty())
+        qputenv("QT_QPA_PLATFORM", preferred.c_str());
 
     // Without a desktop session Qt would abort with a misleading hint.
-    if (!zandrel::platform::DisplayReachable(
-            zandrel::platform::CurrentDisplayEnvironment(argc, argv))) {
+    if (!zandrel::platform::DisplayReachable(display)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate(
                          "Zandrel", "Zandrel needs a graphical desktop session (X11 or Wayland); "
@@ -87,9 +90,14 @@ int main(int argc, char* argv[]) {
          zandrel::SettingsFileName()});
     form.show();
     form.FormShow();
-    if (commandLine.SavedGame)
-        form.OpenSavedGame(
-            QFileInfo(QFile::decodeName(commandLine.SavedGame->c_str())).absoluteFilePath());
+    // The path's bytes as given: a name that is not valid text still opens.
+    if (commandLine.SavedGame) {
+        std::error_code noWorkingFolder;
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(*commandLine.SavedGame, noWorkingFolder);
+        form.OpenSavedGame(noWorkingFolder ? *commandLine.SavedGame
+                                           : absolute.lexically_normal().string());
+    }
     const int result = QApplication::exec();
     form.LetExitSoundEnd();
     return result;

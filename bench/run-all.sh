@@ -13,10 +13,15 @@ SDL_AUDIODRIVER=dummy "$bin/sound_bench"
 echo "== Pictures (a level's background decoded)"
 "$bin/picture_bench"
 
+echo "== Settings file (target: writing the settings over a file with 100,000 duplicate sections well under a second)"
+"$bin/settings_bench"
+
 echo "== startup"
 bash bench/window/startup.sh "$build"
-echo "== level, through a sound server as a player hears it, and through SDL's silent driver"
-SOUND=server bash bench/window/level.sh "$build"
+echo "== level, through a sound server as a player hears it with each bank, and through SDL's silent driver"
+for bank in fluidr3 timgm6mb; do
+    SOUND=server BANK=$bank bash bench/window/level.sh "$build"
+done
 SOUND=dummy bash bench/window/level.sh "$build"
 echo "== drawing"
 bash bench/window/drawing.sh "$build"

@@ -1,9 +1,10 @@
 #include "dialogs/HighScoreTable.h"
 
+#include "dialogs/HighScoreName.h"
 #include "fileio/FileIO.h"
+#include "platform/FileFolder.h"
 #include "textmark/TextMark.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,16 +39,13 @@ std::string PathOf(const QString& path) {
 } // namespace
 
 QString HighScoreEntry::Name() const {
-    return QString::fromLatin1(reinterpret_cast<const char*>(NameChars), StoredLength(*this));
+    return DecodedName(QByteArray(reinterpret_cast<const char*>(NameChars), StoredLength(*this)));
 }
 
 void HighScoreEntry::SetName(const QString& name) {
-    const QString cut = name.left(HighScoreNameSize);
-    NameLength = static_cast<std::uint8_t>(cut.size());
-    for (qsizetype i = 0; i < cut.size(); ++i) {
-        const char16_t c = cut[i].unicode();
-        NameChars[i] = c <= 0xFF ? static_cast<std::uint8_t>(c) : std::uint8_t{'?'};
-    }
+    const QByteArray stored = NameFittingBytes(name, HighScoreNameSize).toUtf8();
+    NameLength = static_cast<std::uint8_t>(stored.size());
+    std::memcpy(NameChars, stored.constData(), static_cast<std::size_t>(stored.size()));
 }
 
 HighScoreEntry MakeHighScoreEntry(const QString& name, std::uint16_t level, std::int32_t score,
@@ -77,7 +75,9 @@ QString HighScoreFileName(const QString& executablePath) {
 void LoadHighScores(const QString& path, HighScoreTable& table) {
     if (!QFileInfo::exists(path))
         return;
-    const std::vector<unsigned char> bytes = ReadWholeFile(PathOf(path));
+    // A byte past the table is as far as a read goes, whatever the file is.
+    const std::vector<unsigned char> bytes =
+        ReadFileUpTo(PathOf(path), sizeof(HighScoreTable) + 1);
     for (std::size_t rank = 0; rank < table.size(); ++rank) {
         if (bytes.size() < (rank + 1) * EntrySize)
             throw FileError(ZANDREL_MARK("FileError", "Read beyond end of file"));
@@ -93,7 +93,7 @@ void SaveHighScores(const QString& path, const HighScoreTable& table) {
     HighScoreTable stored = table;
     for (HighScoreEntry& entry : stored)
         ScrambleInPlace(entry);
-    QDir().mkpath(QFileInfo(path).absolutePath()); // the game's data folder, on first need
+    platform::CreateFolderOf(path); // the game's data folder, on first need
     WriteFileAtomically(PathOf(path), stored.data(), sizeof stored);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ten best results and their file. An entry is 32 bytes, the same in
 // memory and in the file (little-endian); the file is the ten entries in rank
-// order with the name characters complemented. Names are one byte per
-// character, Latin-1.
+// order with the name bytes complemented. A name is UTF-8, or Latin-1 in
+// tables written before names took any script (dialogs/HighScoreName.h).
 
 #include <QByteArray>
 #include <QString>
@@ -25,9 +25,9 @@ struct HighScoreEntry {
     std::int32_t Score = 0;
     double Stamp = 0.0; // local date and time in days since 30 December 1899
 
-    // The name's significant characters (at most 16).
+    // The name its significant bytes (at most 16) spell.
     QString Name() const;
-    // Stores the first 16 characters; one outside Latin-1 becomes '?'.
+    // Stores as much of the name as fits 16 bytes of UTF-8, whole characters.
     void SetName(const QString& name);
 };
 
@@ -44,7 +44,7 @@ static_assert(offsetof(HighScoreEntry, Stamp) == 24);
 // Rank 1 at index 0; an entry with a Score below 1 is an empty place.
 using HighScoreTable = std::array<HighScoreEntry, HighScoreCount>;
 
-// The entry of a finished game; the name is cut to 16 characters.
+// The entry of a finished game; the name is cut to 16 bytes.
 HighScoreEntry MakeHighScoreEntry(const QString& name, std::uint16_t level, std::int32_t score,
                                   double stamp);
 

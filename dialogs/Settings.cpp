@@ -2,12 +2,11 @@
 
 #include "dialogs/CommaText.h"
 #include "dialogs/FaceName.h"
+#include "platform/FileFolder.h"
 #include "platform/IniFile.h"
 #include "dialogs/UKestrum.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -80,7 +79,7 @@ SettingsValues ReadSettings(const QString& path, const QString& title,
 
 void WriteSettings(const QString& path, const QString& title, const SettingsValues& values) {
     // On a fresh account the settings folder may not exist yet.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::CreateFolderOf(path);
     platform::IniFile file(PathOf(path));
     const SectionNames section = SectionsFor(title);
 

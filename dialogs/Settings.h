@@ -36,7 +36,8 @@ SettingsValues ReadSettings(const QString& path, const QString& title,
                             const SettingsValues& current);
 
 // Replaces both sections with `values` (all but NormalSpeed) and leaves the
-// rest of the file as it was. A failure raises a FileError naming the file.
+// rest of the file as it was. A failure raises a FileError with its reason;
+// the caller names the file.
 void WriteSettings(const QString& path, const QString& title, const SettingsValues& values);
 
 } // namespace zandrel

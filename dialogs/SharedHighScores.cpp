@@ -1,6 +1,7 @@
 #include "dialogs/SharedHighScores.h"
 
 #include "fileio/FileIO.h"
+#include "platform/FileFolder.h"
 #include "platform/FileLock.h"
 
 #include <QFileInfo>
@@ -34,6 +35,8 @@ std::optional<HighScoreTable> StoredTable(const QString& path) {
 } // namespace
 
 void SaveSharedHighScores(const QString& path, HighScoreTable& table, HighScoreChanges& changes) {
+    // The lock file lives in the data folder, so the folder comes first.
+    platform::CreateFolderOf(path);
     const platform::FileLock lock(path);
     HighScoreTable merged = table;
     if (const std::optional<HighScoreTable> stored = StoredTable(path)) {

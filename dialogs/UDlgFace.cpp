@@ -1,6 +1,7 @@
 #include "dialogs/UDlgFace.h"
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/MirroredLayout.h"
 #include "platform/Dialogs.h"
 #include "dialogs/FaceName.h"
 #include "platform/HandlerGuard.h"
@@ -55,7 +56,7 @@ TDlgFace::TDlgFace(FaceNameList& faceNames, int faceIndex, QWidget* parent)
 
     Label1 = new QLabel(tr("Face na&me:"), this);
     Label1->setObjectName("Label1");
-    Label1->move(20, 16);
+    Label1->adjustSize(); // as tall and wide as its caption
     Label1->setBuddy(ListBox1);
     // A list takes no name from its label: a screen reader is told it here.
     ListBox1->setAccessibleName(tr("Face name"));
@@ -109,13 +110,17 @@ QPushButton* TDlgFace::AddButton(const char* objectName, const QString& text) {
 void TDlgFace::resizeEvent(QResizeEvent* event) {
     const int dx = width() - DesignedWidth - buttonGrowth_;
     const int dy = height() - DesignedHeight;
-    Bevel1->setGeometry(8, 8, 177 + dx, 137 + dy);
-    ListBox1->setGeometry(20, 32, 153 + dx, 101 + dy);
-    BtnAdd->move(196 + dx, 8);
-    BtnEdit->move(196 + dx, 36);
-    BtnRemove->move(196 + dx, 64);
-    BtnSelect->move(196 + dx, 92 + dy);
-    OKBtn->move(196 + dx, 120 + dy);
+    // As designed from left to right, mirrored for a language written from
+    // right to left.
+    PlaceInParent(*Bevel1, {8, 8, 177 + dx, 137 + dy});
+    PlaceInParent(*ListBox1, {20, 32, 153 + dx, 101 + dy});
+    PlaceInParent(*Label1, {{20, 16}, Label1->size()});
+    const QSize button = BtnAdd->size();
+    PlaceInParent(*BtnAdd, {{196 + dx, 8}, button});
+    PlaceInParent(*BtnEdit, {{196 + dx, 36}, button});
+    PlaceInParent(*BtnRemove, {{196 + dx, 64}, button});
+    PlaceInParent(*BtnSelect, {{196 + dx, 92 + dy}, button});
+    PlaceInParent(*OKBtn, {{196 + dx, 120 + dy}, button});
     QDialog::resizeEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/MirroredLayout.h"
 #include "platform/Dialogs.h"
 #include "rules/GameState.h"
 #include "rules/Roman.h"
@@ -49,6 +50,14 @@ QString ShortTimeFormat(const QLocale& locale) {
 }
 
 } // namespace
+
+QString HighScoreNameText(const QString& name) {
+    QString line = name;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return line;
+}
 
 // QLocale() is the system's locale unless the program chose another.
 QString HighScoreScoreText(std::int32_t score) {
@@ -109,8 +118,11 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     std::array<QLabel*, HighScoreCount> txtRank{};
     const Column columns[] = {
         {txtRank, "txtRank", nullptr, nullptr, 20, 16, Qt::AlignRight,
-         QString("%1.").arg(HighScoreCount)},
-        {txtName_, "txtName", "lblName", QT_TR_NOOP("Name"), 44, 96, Qt::AlignLeft,
+         QString("%1.").arg(QLocale().toString(HighScoreCount))},
+        // A name lines up at the left whatever its script: an Arabic one
+        // would go to the right by itself.
+        {txtName_, "txtName", "lblName", QT_TR_NOOP("Name"), 44, 96,
+         Qt::AlignLeft | Qt::AlignAbsolute,
          QString(HighScoreNameSize, QChar('W'))},
         {txtLevel_, "txtLevel", "lblLevel", QT_TR_NOOP("Level"), 152, 48, Qt::AlignLeft,
          WidestNumeral(metrics)},
@@ -138,7 +150,7 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
                 AddLabel(RowName(column.RowName, row), RowBox(left, row, width), column.Alignment);
     }
     for (int row = 0; row < HighScoreCount; ++row)
-        txtRank[row]->setText(QString("%1.").arg(row + 1));
+        txtRank[row]->setText(QString("%1.").arg(QLocale().toString(row + 1)));
     setFixedSize(401 + shift, 253);
     MakeBevel(this, QRect(8, 8, 385 + shift, 201));
 
@@ -151,6 +163,7 @@ TDlgHighScores::TDlgHighScores(const HighScoreTable& table, QWidget* parent)
     // Esc closes a dialog by itself; OK closes it too.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
+    MirrorForRightToLeft(*this);
     CentreOnScreen(*this);
 }
 
@@ -175,7 +188,7 @@ void TDlgHighScores::FormShow() {
     for (int row = 0; row < HighScoreCount; ++row) {
         const HighScoreEntry& entry = table_[row];
         const bool listed = entry.Score >= 1;
-        txtName_[row]->setText(listed ? entry.Name() : QString());
+        txtName_[row]->setText(listed ? HighScoreNameText(entry.Name()) : QString());
         txtLevel_[row]->setText(listed ? QString::fromStdString(IntToRoman(entry.Level))
                                        : QString());
         txtScore_[row]->setText(listed ? HighScoreScoreText(entry.Score) : QString());

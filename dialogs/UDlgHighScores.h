@@ -32,7 +32,9 @@ private:
     QPushButton* OKBtn;
 };
 
-// Formats of one row, in the user's locale.
+// Formats of one row, in the user's locale. A name stays on its one line:
+// each control character in it (a line break, a tab) shows as a blank.
+QString HighScoreNameText(const QString& name);
 QString HighScoreScoreText(std::int32_t score);
 QString HighScoreStampText(double stamp);
 

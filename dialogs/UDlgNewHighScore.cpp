@@ -1,6 +1,8 @@
 #include "dialogs/UDlgNewHighScore.h"
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/MirroredLayout.h"
+#include "dialogs/HighScoreName.h"
 #include "dialogs/HighScoreTable.h"
 #include "dialogs/TrimText.h"
 #include "platform/Dialogs.h"
@@ -8,7 +10,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 
 #include <algorithm>
@@ -17,14 +21,48 @@ namespace zandrel {
 
 namespace {
 
-// The high-score file keeps one byte per character: only Latin-1 can be typed.
-class Latin1Validator : public QValidator {
+bool Printable(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category != QChar::Other_Control && category != QChar::Other_Surrogate &&
+           category != QChar::Other_NotAssigned;
+}
+
+// Takes out what cannot be printed (a pasted tab or line break), keeping the
+// cursor where it was among the rest.
+void RemoveUnprintable(QString& input, int& cursor) {
+    for (qsizetype i = 0; i < input.size();) {
+        const qsizetype length = input[i].isHighSurrogate() && i + 1 < input.size() ? 2 : 1;
+        const char32_t c = length == 2 ? QChar::surrogateToUcs4(input[i], input[i + 1])
+                                       : char32_t{input[i].unicode()};
+        if (Printable(c)) {
+            i += length;
+            continue;
+        }
+        input.remove(i, length);
+        if (cursor > i)
+            cursor -= static_cast<int>(std::min<qsizetype>(length, cursor - i));
+    }
+}
+
+// Any printable text, as long as the high-score file keeps it: 16 bytes of
+// UTF-8. What goes beyond is cut from the text just typed or pasted (it ends
+// at the cursor), a whole character at a time, so the box shows what will
+// be kept and a full box takes no more.
+class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        const bool latin1 =
-            std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-        return latin1 ? Acceptable : Invalid;
+    State validate(QString& input, int& cursor) const override {
+        RemoveUnprintable(input, cursor);
+        while (input.toUtf8().size() > HighScoreNameSize && cursor > 0) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, input);
+            graphemes.setPosition(cursor);
+            const qsizetype start = graphemes.toPreviousBoundary();
+            input.remove(start, cursor - start);
+            cursor = static_cast<int>(start);
+        }
+        input = NameFittingBytes(input, HighScoreNameSize);
+        cursor = std::min(cursor, static_cast<int>(input.size()));
+        return Acceptable;
     }
 };
 
@@ -53,7 +91,8 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setText(platform::DisplayText(
-        tr("Congratulation!\r\n\r\nYou make a new high score in position #%1.").arg(rank)));
+        tr("Congratulation!\r\n\r\nYou make a new high score in position #%1.")
+            .arg(QLocale().toString(rank))));
     const int messageWidth = 245 + grow;
     const int messageHeight =
         metrics.boundingRect(QRect(0, 0, messageWidth, 1000), Qt::TextWordWrap, Label1->text())
@@ -63,8 +102,7 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     edName = new QLineEdit(this);
     edName->setObjectName("edName");
     edName->setGeometry(144 + grow, 84, 121, 21);
-    edName->setMaxLength(HighScoreNameSize);
-    edName->setValidator(new Latin1Validator(edName));
+    edName->setValidator(new NameValidator(edName));
 
     Label2 = new QLabel(prompt, this);
     Label2->setObjectName("Label2");
@@ -92,6 +130,7 @@ TDlgNewHighScore::TDlgNewHighScore(int rank, QWidget* parent)
     setTabOrder(edName, BtnOK);
     setTabOrder(BtnOK, BtnCancel);
     edName->setFocus();
+    MirrorForRightToLeft(*this);
     CentreOnScreen(*this);
 }
 

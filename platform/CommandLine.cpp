@@ -45,6 +45,16 @@ std::string UsageLine(std::string_view program) {
         .toStdString();
 }
 
+// The line before the usage line when an option is not the game's nor Qt's.
+std::string UnknownOptionLine(std::string_view program, std::string_view option) {
+    program = program.substr(program.find_last_of('/') + 1);
+    //: A refused command line; %1 is the command's name, %2 the option as typed.
+    return QCoreApplication::translate("CommandLine", "%1: unknown option '%2'")
+        .arg(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())),
+             QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size())))
+        .toStdString();
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const argv[], std::string_view version) {
@@ -73,7 +83,9 @@ CommandLine ReadCommandLine(int argc, const char* const argv[], std::string_view
             }
             if (Contains(QtFlags, name) || HasQtEqualsForm(name))
                 continue;
-            return usage(CommandLine::Outcome::UsageError);
+            return {CommandLine::Outcome::UsageError,
+                    UnknownOptionLine(program, argument) + '\n' + UsageLine(program),
+                    std::nullopt};
         }
         if (result.SavedGame || argument.empty())
             return usage(CommandLine::Outcome::UsageError);

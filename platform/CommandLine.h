@@ -2,7 +2,8 @@
 // The game's command line: --version and --help, answered with one line
 // before any window or display is opened; the path of a saved game to open
 // at the start; and Qt's own options, which the application object takes.
-// Anything else is a mistake that the usage line answers.
+// Anything else is a mistake that the usage line answers; an option it does
+// not know is named on the line before.
 
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ struct CommandLine {
     enum class Outcome : unsigned char {
         Start,      // open the window, and SavedGame if one is named
         Reply,      // print Text on standard output and end with status 0
-        UsageError, // print Text, the usage line, on standard error and end with status 2
+        UsageError, // print Text on standard error and end with status 2: the usage
+                    // line, after a line naming an unknown option
     };
     Outcome What = Outcome::Start;
     std::string Text;

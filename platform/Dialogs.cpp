@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace zandrel::platform {
@@ -31,6 +32,36 @@ QMessageBox::Icon ToQt(Icon icon) {
     }
 }
 
+// The window a box or a prompt belongs to, so the window manager or the
+// compositor keeps it with that window: the open modal dialog, else the
+// active window, else the first visible main window. A Wayland compositor
+// may give no window the focus (none is active yet at start-up, or the game
+// is behind another program), and a box without its window would float
+// free of the game.
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() == Qt::Window)
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+void AlignTextAsRead(QMessageBox& box) {
+    if (box.layoutDirection() != Qt::RightToLeft)
+        return;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label != nullptr)
+        label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight |
+                            Qt::AlignAbsolute);
+}
+
+namespace {
+
 // A box with one OK button; names and paths are shown as plain text.
 void ShowOkBox(const QString& kind, const QString& text, const QString& caption, Icon icon) {
     if (ScriptedAnswers* script = ScriptedAnswers::Active()) {
@@ -38,8 +69,9 @@ void ShowOkBox(const QString& kind, const QString& text, const QString& caption,
         return;
     }
     QMessageBox box(ToQt(icon), caption, DisplayText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    AlignTextAsRead(box);
     box.exec();
 }
 
@@ -81,8 +113,9 @@ Button AskYesNo(const QString& text, const QString& caption, Icon icon, Button d
     if (ScriptedAnswers* script = ScriptedAnswers::Active())
         return script->TakeButton({"question", text, caption, icon, defaultButton});
     QMessageBox box(ToQt(icon), caption, DisplayText(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    AlignTextAsRead(box);
     box.setDefaultButton(defaultButton == Button::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Button::Yes : Button::No;
@@ -93,7 +126,7 @@ std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
     if (ScriptedAnswers* script = ScriptedAnswers::Active())
         return script->TakeText({"input", prompt, caption, Icon::None, Button::Ok});
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+    const QString text = QInputDialog::getText(DialogOwner(), caption, prompt,
                                                QLineEdit::Normal, preset, &ok);
     if (!ok)
         return std::nullopt;

@@ -49,4 +49,10 @@ bool DisplayReachable(const DisplayEnvironment& environment) {
     }
 }
 
+std::string PreferredPlatform(const DisplayEnvironment& environment) {
+    if (!environment.Platform.empty() || environment.WaylandDisplay.empty())
+        return {};
+    return "wayland;xcb";
+}
+
 } // namespace zandrel::platform

@@ -22,4 +22,11 @@ DisplayEnvironment CurrentDisplayEnvironment(int argc, const char* const argv[])
 // (offscreen, VNC, a frame buffer) need none.
 bool DisplayReachable(const DisplayEnvironment& environment);
 
+// The platforms the game asks Qt for when neither the command line nor
+// QT_QPA_PLATFORM chose one: on a Wayland session a native Wayland window,
+// X11 (through XWayland) only where Qt cannot open Wayland, "wayland;xcb";
+// elsewhere nothing, Qt's own choice, which is X11. Empty when the player
+// chose.
+std::string PreferredPlatform(const DisplayEnvironment& environment);
+
 } // namespace zandrel::platform

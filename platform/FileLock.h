@@ -11,7 +11,10 @@ namespace zandrel::platform {
 class FileLock {
 public:
     // Waits until no other holder has it. Where no lock file can be made (a
-    // read-only folder) nothing is locked, and writing will fail there anyway.
+    // read-only folder, something other than a regular file at its name)
+    // nothing is locked, and writing will fail there anyway. The guarded
+    // file's folder must exist: two first writers would otherwise each go
+    // unlocked.
     explicit FileLock(const QString& guardedPath);
     ~FileLock();
     FileLock(const FileLock&) = delete;

@@ -1,9 +1,6 @@
 #include "platform/IniFile.h"
 
 #include "fileio/FileIO.h"
-#include "platform/Dialogs.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -100,7 +97,7 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
         return;
     std::vector<unsigned char> bytes;
     try {
-        bytes = ReadWholeFile(path_);
+        bytes = ReadWholeFile(path_, LargestSettingsFile);
     } catch (const FileError& error) {
         readError_ = error.what();
         return;
@@ -127,9 +124,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     }
 }
 
-std::optional<IniFile::SectionSpan> IniFile::FindSection(std::string_view section,
-                                                         std::size_t from) const {
-    for (std::size_t i = from; i < lines_.size(); ++i) {
+std::optional<IniFile::SectionSpan> IniFile::FindSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionNameOf(lines_[i].Text);
         if (!name || !SameName(*name, Trimmed(section)))
             continue;
@@ -178,9 +174,13 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    while (const auto span = FindSection(section))
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->Header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(span->End));
+    // One pass over the lines, however many sections of that name there are.
+    bool erasing = false;
+    std::erase_if(lines_, [&](const Line& line) {
+        if (const auto name = SectionNameOf(line.Text))
+            erasing = SameName(*name, Trimmed(section));
+        return erasing;
+    });
 }
 
 void IniFile::AppendLine(std::string text) {
@@ -230,18 +230,12 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::Save() const {
-    try {
-        if (!readError_.empty())
-            throw FileError(readError_);
-        std::string text = bom_ ? "\xEF\xBB\xBF" : "";
-        for (const Line& line : lines_)
-            text += line.Text + line.Ending;
-        WriteFileAtomically(path_, text.data(), text.size());
-    } catch (const FileError& error) {
-        throw FileError(QCoreApplication::translate("FileError", "Unable to write to %1: %2")
-                            .arg(QString::fromStdString(path_), TranslatedError(error.what()))
-                            .toStdString());
-    }
+    if (!readError_.empty())
+        throw FileError(readError_);
+    std::string text = bom_ ? "\xEF\xBB\xBF" : "";
+    for (const Line& line : lines_)
+        text += line.Text + line.Ending;
+    WriteFileAtomically(path_, text.data(), text.size());
 }
 
 } // namespace zandrel::platform

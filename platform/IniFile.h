@@ -6,6 +6,7 @@
 // values are ignored. Changes are kept in memory until Save writes the whole
 // file atomically.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,15 @@
 
 namespace zandrel::platform {
 
+// A settings file larger than this is another program's business: it is
+// neither read nor written over.
+inline constexpr std::size_t LargestSettingsFile = std::size_t{16} << 20;
+
 class IniFile {
 public:
     // Reads the file; a missing file is an empty one. A file that exists but
-    // cannot be read gives no values, and Save then refuses to replace it.
+    // cannot be read (no access, not a regular file, larger than
+    // LargestSettingsFile) gives no values, and Save then refuses to replace it.
     explicit IniFile(std::string path);
 
     const std::string& Path() const { return path_; }
@@ -38,8 +44,9 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the whole file atomically; a failure raises a FileError that
-    // names the file.
+    // Writes the whole file atomically; a failure raises a FileError with
+    // the reason alone (in English, as FileError gives it), for the caller
+    // to tell with the file's name in one translated message.
     void Save() const;
 
 private:
@@ -54,7 +61,7 @@ private:
         std::size_t End;
     };
 
-    std::optional<SectionSpan> FindSection(std::string_view section, std::size_t from = 0) const;
+    std::optional<SectionSpan> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const SectionSpan& span, std::string_view key) const;
     void AppendLine(std::string text);
 

@@ -8,8 +8,10 @@
 //
 // The game's catalogues are zandrel_<name>.qm, <name> a language ("de") or a
 // language with the region whose writing it is ("pt_BR", "zh_TW"). Where Qt
-// has no catalogue of its own for a language, the game ships the few Qt
-// texts it shows as qt_<name>.qm beside its own.
+// has no catalogue of its own for a language, or one that leaves the buttons
+// English or splits Arabic's letters, the game ships the few Qt texts it shows as qt_<name>.qm beside
+// its own, and that one is taken. The application's layout direction
+// follows the language (right to left for Arabic and Hebrew).
 
 #include <QLocale>
 #include <QString>
@@ -40,6 +42,15 @@ struct LanguageChoice {
 // first or no translation fits.
 std::optional<LanguageChoice> ChosenLanguage(const QStringList& preferred, const QString& folder);
 
+// The game's catalogue, with each count (%n) written in the digits of the
+// player's locale, as the game's other numbers are: Qt writes %n in Western
+// digits and %Ln in the locale's.
+class GameTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override;
+};
+
 class SessionLanguage {
 public:
     SessionLanguage(const QStringList& preferred, const QString& folder);
@@ -56,7 +67,7 @@ public:
 private:
     QString name_;
     QString qtFolder_;
-    QTranslator game_;
+    GameTranslator game_;
     QTranslator qt_;
 };
 

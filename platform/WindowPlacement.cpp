@@ -19,7 +19,11 @@ std::int64_t DistanceSquared(const QPoint& point, const QRect& rect) {
 }
 
 // The start of a span of `length` moved into [low, high] as little as it must.
-int Within(int start, int length, int low, int high) {
+// A span longer than that keeps the end `kept` (its start or its end) inside.
+enum class Kept { Start, End };
+int Within(int start, int length, int low, int high, Kept kept) {
+    if (length > high - low + 1)
+        return kept == Kept::Start ? low : high - length + 1;
     return std::max(low, std::min(start, high - length + 1));
 }
 
@@ -37,8 +41,10 @@ QPoint PlaceOnScreens(const QRect& frame, const std::vector<ScreenArea>& screens
                    DistanceSquared(frame.center(), b.Geometry);
         });
     const QRect area = nearest->WorkArea.isValid() ? nearest->WorkArea : nearest->Geometry;
-    return {Within(frame.x(), frame.width(), area.left(), area.right()),
-            Within(frame.y(), frame.height(), area.top(), area.bottom())};
+    // Too wide, the right end stays, where the close button is; too tall, the
+    // top stays, the caption bar.
+    return {Within(frame.x(), frame.width(), area.left(), area.right(), Kept::End),
+            Within(frame.y(), frame.height(), area.top(), area.bottom(), Kept::Start)};
 }
 
 } // namespace zandrel::platform

@@ -18,7 +18,9 @@ struct ScreenArea {
 // Where a window of `frame` geometry belongs. A window that lies wholly on
 // one screen stays exactly where it is; otherwise it moves into the work area
 // of the screen nearest to its centre, as little as it must. A window larger
-// than that work area keeps its top-left corner inside it. No screens: it stays.
+// than that work area keeps its caption bar on it: its top at the work area's
+// top, and, when wider, its right end (the close button) at the work area's
+// right. No screens: it stays.
 QPoint PlaceOnScreens(const QRect& frame, const std::vector<ScreenArea>& screens);
 
 } // namespace zandrel::platform

@@ -1,7 +1,9 @@
 #pragma once
-// The background pictures behind the board, 01.jpg to 10.jpg: square, calm,
-// dark or muted enough that every item of every face set stands out on them,
-// and large enough to stay sharp on a screen of twice the usual density.
+// The background pictures behind the board, 01.jpg to 10.jpg: ten painted
+// scenes, one per level group, each with a foreground, a middle ground and a
+// sky or depth under light from one side. They stay in the middle tones and
+// calm, so every item of every face set keeps its contrast on them, and they
+// are large enough to stay sharp on a screen of twice the usual density.
 
 #include <QImage>
 

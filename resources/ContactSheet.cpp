@@ -32,7 +32,7 @@ struct Density {
     int faceSide;
     int panelsPerRow;
 };
-constexpr Density kDensities[] = {{1, kFaceSize, 4}, {2, kLargeFaceSize, 2}};
+constexpr Density kDensities[] = {{1, kFaceSize, 4}, {2, kLargeFaceSize, 2}, {3, 3 * kFaceSize, 1}};
 
 QSize PanelSize(const Density& density) {
     return QSize(kPanelInset * 2 + kCellPitch * (kColumns - 1) + kFaceSize,

@@ -20,7 +20,10 @@ double PeakDecibels(int number) {
         return 11.0;
     case 7: // select
     case 8: // deselect
+    case 4: // game over: bright enough to carry, never louder than a reward
         return 7.0;
+    case 1: // startup
+        return 6.5;
     default:
         return 5.0;
     }
@@ -36,6 +39,11 @@ const std::vector<double> kBrass{1.0, 0.7, 0.5, 0.35, 0.22, 0.14, 0.08};
 const std::vector<double> kSoft{1.0, 0.25, 0.08};
 const std::vector<double> kReed{1.0, 0.1, 0.45, 0.05, 0.25, 0.03, 0.12};
 const std::vector<double> kPluck{1.0, 0.3, 0.0, 0.22, 0.0, 0.05};
+// Fuller versions for the sounds that must carry on a laptop's small
+// speakers, which give little below 1 kHz: their weight lies in the
+// harmonics between 1 and 4 kHz.
+const std::vector<double> kWarm{1.0, 0.7, 0.5, 0.35, 0.25, 0.15, 0.1};
+const std::vector<double> kBrightReed{1.0, 0.3, 0.6, 0.2, 0.45, 0.15, 0.3, 0.1, 0.2};
 
 Tone Note(double start, double length, int midiNote, const std::vector<double>& partials,
           double decay, double gain = 1.0) {
@@ -80,18 +88,20 @@ SoundTrack Startup() {
 }
 
 SoundTrack Exit() {
-    SoundTrack track(1.5);
-    // A soft Fmaj7 settling onto C major.
-    for (int note : {53, 57, 60, 64}) {
-        Tone tone = Note(0.0, 0.6, note, kSoft, 0.0, 0.5);
+    SoundTrack track(1.9);
+    // A soft Fmaj7 settling onto C major in a small room, voiced around
+    // middle C and above so it carries on small speakers.
+    for (int note : {65, 69, 72, 76}) {
+        Tone tone = Note(0.0, 0.6, note, kWarm, 0.0, 0.5);
         tone.attack = 0.05;
         track.Add(tone);
     }
-    for (int note : {48, 55, 60, 64, 67}) {
-        Tone tone = Note(0.5, 1.0, note, kSoft, 0.35, 0.5);
+    for (int note : {60, 67, 72, 76, 79}) {
+        Tone tone = Note(0.5, 1.0, note, kWarm, 0.35, 0.5);
         tone.attack = 0.06;
         track.Add(tone);
     }
+    track.AddRoom(0.8, 0.35);
     return track;
 }
 
@@ -113,18 +123,21 @@ SoundTrack NewGame() {
 }
 
 SoundTrack GameOver() {
-    SoundTrack track(2.0);
+    SoundTrack track(2.4);
+    // A reed falling by steps onto a long, wavering last note that dies away
+    // in the room.
     const std::array<int, 4> fall{67, 66, 65, 64}; // G4 F#4 F4 E4, each a step down
     for (std::size_t i = 0; i < fall.size(); ++i) {
         const double start = 0.36 * static_cast<double>(i);
         const bool last = i + 1 == fall.size();
-        Tone tone = Note(start, last ? 2.0 - start : 0.34, fall[i] - 12, kReed, 0.0, 1.0);
+        Tone tone = Note(start, last ? 2.0 - start : 0.34, fall[i], kBrightReed, 0.0, 1.0);
         tone.attack = 0.03;
         tone.decay = last ? 0.45 : 0.0;
         tone.vibratoRate = last ? 5.0 : 0.0;
         tone.vibratoDepth = last ? 0.012 : 0.0;
         track.Add(tone);
     }
+    track.AddRoom(1.0, 0.35);
     return track;
 }
 
@@ -191,21 +204,22 @@ SoundTrack Click(double frequency) {
 
 SoundTrack NotAdjacent() {
     SoundTrack track(0.32);
-    // "Uh-uh": two short low notes, the second lower.
-    track.Add(Note(0.0, 0.11, 57, kReed, 0.08));
-    track.Add(Note(0.16, 0.15, 53, kReed, 0.1));
+    // "Uh-uh": two short notes, the second lower.
+    track.Add(Note(0.0, 0.11, 69, kBrightReed, 0.08));
+    track.Add(Note(0.16, 0.15, 65, kBrightReed, 0.1));
     return track;
 }
 
 SoundTrack NoRow() {
     SoundTrack track(0.3);
+    // A short nasal buzz sagging in pitch: a gentle "no".
     Tone buzz;
     buzz.length = 0.3;
-    buzz.frequency = 110.0;
-    buzz.endFrequency = 98.0;
+    buzz.frequency = 294.0;
+    buzz.endFrequency = 262.0;
     buzz.attack = 0.01;
     buzz.decay = 0.18;
-    buzz.partials = {1.0, 0.0, 0.5, 0.0, 0.3, 0.0, 0.18, 0.0, 0.1}; // square-like, dulled
+    buzz.partials = {1.0, 0.0, 0.6, 0.0, 0.5, 0.0, 0.4, 0.0, 0.3, 0.0, 0.2, 0.0, 0.12}; // odd, square-like
     track.Add(buzz);
     return track;
 }

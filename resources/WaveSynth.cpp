@@ -1,6 +1,7 @@
 #include "resources/WaveSynth.h"
 
 #include "resources/DeterministicRandom.h"
+#include "resources/RoomTail.h"
 #include "fileio/FileIO.h"
 
 #include <algorithm>
@@ -91,6 +92,10 @@ void SoundTrack::Add(const Noise& noise) {
         samples_[first + i] +=
             noise.gain * band * Envelope(t, noise.length, noise.attack, noise.decay);
     }
+}
+
+void SoundTrack::AddRoom(double seconds, double wet) {
+    AddRoomTail(samples_, seconds, wet);
 }
 
 void SoundTrack::Finish(double peakDecibels) {

@@ -43,6 +43,10 @@ public:
     void Add(const Tone& tone);
     void Add(const Noise& noise);
 
+    // The track as heard in a small room: a tail dying away by 60 dB in
+    // `seconds`, mixed at `wet`. Leave the track that much longer for it.
+    void AddRoom(double seconds, double wet);
+
     // Fades in and out so playback starts and stops without a click, and
     // scales the loudest sample to `peakDecibels` below full scale.
     void Finish(double peakDecibels);

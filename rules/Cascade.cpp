@@ -4,11 +4,20 @@
 
 #include "rules/Game.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace zandrel {
 
 namespace {
+
+// Counts stop at their largest value instead of wrapping to a negative one.
+std::int32_t SaturatedSum(std::int32_t count, std::int64_t added) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{count} + added, std::numeric_limits<std::int32_t>::max()));
+}
 
 std::string CellText(TPoint p) {
     return {static_cast<char>('0' + p.Y), static_cast<char>('0' + p.X)};
@@ -45,9 +54,8 @@ void Game::ResolveRuns() {
         DropContainedRuns(runs);
         MarkRuns(runs);
         const std::uint8_t n = ClearMarked();
-        state_.Disposed = static_cast<std::int32_t>(static_cast<std::uint32_t>(state_.Disposed) + n);
-        state_.Score = static_cast<std::int32_t>(static_cast<std::uint32_t>(state_.Score) +
-                                                n * static_cast<std::uint32_t>(state_.Level) * 10u);
+        state_.Disposed = SaturatedSum(state_.Disposed, n);
+        state_.Score = SaturatedSum(state_.Score, std::int64_t{n} * state_.Level * 10);
         view_->UpdateControls();
         view_->ShowGrade(n);
         view_->Pause(PauseLength::Half);

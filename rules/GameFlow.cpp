@@ -12,7 +12,7 @@ namespace zandrel {
 void Game::RunCommand(const std::function<void()>& command) {
     if (busy_)
         return;
-    BusyScope busy(busy_);
+    BusyScope busy(busy_, *view_);
     command();
 }
 

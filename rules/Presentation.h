@@ -74,6 +74,10 @@ public:
     virtual void LevelStarted() = 0;
     virtual void ShowGameOver() = 0;
     virtual void ShowHighScores(bool offerEntry) = 0;
+
+    // A turn or a command has run to its end, on whatever way out: the game
+    // is no longer busy. The window answers a close asked meanwhile.
+    virtual void StepEnded() {}
 };
 
 } // namespace zandrel

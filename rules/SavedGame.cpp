@@ -22,6 +22,9 @@ bool IsPlayableRecord(const GameState& record) {
         return false;
     if (record.TrickyCount > 32 || record.Progress >= GaugeMax)
         return false;
+    // Both only ever grow from zero (and stop at their largest value).
+    if (record.Score < 0 || record.Disposed < 0)
+        return false;
     const bool codesValid = std::all_of(record.Board.begin(), record.Board.end(),
                                         [&](std::uint8_t code) {
                                             return code >= 1 && code <= record.ItemKinds;

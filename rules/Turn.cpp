@@ -19,7 +19,7 @@ bool Adjacent(TPoint a, TPoint b) {
 void Game::GameItemClick(int row, int column) {
     if (busy_)
         return;
-    BusyScope busy(busy_);
+    BusyScope busy(busy_, *view_);
 
     const int tag = ShownCode(row, column);
     const int toggled = tag > HighlightOffset ? tag - HighlightOffset : tag + HighlightOffset;

@@ -13,7 +13,7 @@ set -euo pipefail
 
 game_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-wayland
     libsdl2-dev libpulse-dev libmpg123-dev libfluidsynth-dev libasound2-dev libjpeg62-turbo-dev
     timgm6mb-soundfont fonts-dejavu-core
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
@@ -29,6 +29,9 @@ test_packages=(
     # its PulseAudio service, as Debian 13's desktops do.
     pipewire pipewire-pulse wireplumber
     xvfb xauth xdotool x11-utils imagemagick
+    # A Wayland session for the end-to-end tests: a compositor nested in
+    # Xvfb, its XWayland, and its screenshots.
+    sway xwayland grim
     dbus at-spi2-core python3-dbus
     clang libclang-rt-dev
     desktop-file-utils appstream man-db librsvg2-bin

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Measures the generated sounds as a player hears them: each effect's
 # integrated loudness (LUFS) and true peak, and each piece rendered through
-# FluidSynth with the game's bank and gain: loudness, loudness range (LRA)
+# FluidSynth through each General MIDI bank the game plays with (FluidR3_GM
+# where installed, TimGM6mb) at the game's gain for it: loudness, loudness range (LRA)
 # and peak, before and after the mixer's gains. Needs fluidsynth and ffmpeg.
 # Usage: measure-sound.sh RESOURCE_FOLDER [WORK_FOLDER]
 set -euo pipefail
 
 res=${1:?usage: measure-sound.sh RESOURCE_FOLDER [WORK_FOLDER]}
 work=${2:-$(mktemp -d)}
-bank=/usr/share/sounds/sf2/TimGM6mb.sf2
 mkdir -p "$work"
 
 # The loudest momentary loudness (400 ms), integrated loudness, loudness
@@ -29,9 +29,13 @@ for wav in "$res"/[0-9][0-9].wav; do
     printf "%s  %s\n" "$(basename "$wav")" "$(loudness "$wav")"
 done
 
-echo "pieces (synthesiser at full gain)"
-for mid in "$res"/[0-9][0-9].mid; do
-    out="$work/$(basename "$mid" .mid).wav"
-    fluidsynth -q -n -i -g 1.0 -r 44100 -F "$out" "$bank" "$mid" >/dev/null 2>&1
-    printf "%s  %s\n" "$(basename "$mid")" "$(loudness "$out")"
+for bank_gain in FluidR3_GM:0.95 TimGM6mb:1.0; do
+    bank=/usr/share/sounds/sf2/${bank_gain%%:*}.sf2 gain=${bank_gain##*:}
+    [ -r "$bank" ] || continue
+    echo "pieces through ${bank_gain%%:*} (synthesiser gain $gain)"
+    for mid in "$res"/[0-9][0-9].mid; do
+        out="$work/$(basename "$bank" .sf2)-$(basename "$mid" .mid).wav"
+        fluidsynth -q -n -i -g "$gain" -r 44100 -F "$out" "$bank" "$mid" >/dev/null 2>&1
+        printf "%s  %s\n" "$(basename "$mid")" "$(loudness "$out")"
+    done
 done

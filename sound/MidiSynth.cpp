@@ -3,6 +3,7 @@
 #include "sound/MusicLibraries.h"
 
 #include <QByteArrayList>
+#include <QList>
 #include <QFileInfo>
 
 #include <malloc.h>
@@ -13,26 +14,41 @@ namespace zandrel::sound {
 
 namespace {
 
-// The General MIDI bank the game's music is made for: small (6 MB), quick to
-// load, and light on memory, unlike a larger bank the system may default to.
-// A bank the user names in SDL_SOUNDFONTS (a list separated by ':') wins.
+// The General MIDI banks the game's music is balanced for, the fuller one
+// first: FluidR3 (148 MB, of which dynamic sample loading keeps only the
+// instruments a piece plays) where its package is installed, else the small
+// TimGM6mb the game depends on. FluidR3 renders the pieces about 0.4 dB
+// louder on average, which its gain takes back so the music sits in the mix
+// the same with either. A bank the user names in SDL_SOUNDFONTS (a list
+// separated by ':') wins, at full gain, and so does the system's default as
+// the last resort.
+struct Bank {
+    QByteArray path;
+    double gain;
+};
+
+constexpr double kFullGain = 1.0;
+constexpr char kFullerSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+constexpr double kFullerGain = 0.95;
 constexpr char kGameSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr char kSystemSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
 
-QByteArray ChosenSoundFont() {
-    QByteArrayList candidates = qgetenv("SDL_SOUNDFONTS").split(':');
-    candidates << kGameSoundFont << kSystemSoundFont;
-    for (const QByteArray& path : candidates)
-        if (!path.isEmpty() && QFileInfo(QString::fromLocal8Bit(path)).isReadable())
-            return path;
-    return {};
+std::optional<Bank> ChosenBank() {
+    QList<Bank> candidates;
+    for (const QByteArray& named : qgetenv("SDL_SOUNDFONTS").split(':'))
+        candidates.append({named, kFullGain});
+    candidates.append({{kFullerSoundFont, kFullerGain},
+                       {kGameSoundFont, kFullGain},
+                       {kSystemSoundFont, kFullGain}});
+    for (const Bank& bank : candidates)
+        if (!bank.path.isEmpty() && QFileInfo(QString::fromLocal8Bit(bank.path)).isReadable())
+            return bank;
+    return std::nullopt;
 }
 
 // Voices enough for the game's pieces; FluidSynth's default of 256 keeps
 // buffers for many more.
 constexpr int kPolyphony = 64;
-// The synthesiser's full level; the mixer sets the music's place in the mix.
-constexpr double kGain = 1.0;
 constexpr int kForever = -1;
 
 constexpr std::int64_t FramesOf(double seconds) {
@@ -63,6 +79,7 @@ void MidiSynth::Build() {
     const SynthLibrary* library = LoadSynthLibrary();
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
+    const std::optional<Bank> bank = ChosenBank();
     if (library != nullptr) {
         // FluidSynth reports on stderr; the game keeps the terminal clean.
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
@@ -72,7 +89,7 @@ void MidiSynth::Build() {
     if (settings != nullptr) {
         library->fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
         library->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
-        library->fluid_settings_setnum(settings, "synth.gain", kGain);
+        library->fluid_settings_setnum(settings, "synth.gain", bank ? bank->gain : kFullGain);
         // Only the samples of the instruments a piece plays are loaded.
         library->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         library->fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -82,9 +99,8 @@ void MidiSynth::Build() {
     }
     if (synth != nullptr) {
         // Without a bank the music plays as silence, for as long as it lasts.
-        const QByteArray bank = ChosenSoundFont();
-        if (!bank.isEmpty())
-            library->fluid_synth_sfload(synth, bank.constData(), 1);
+        if (bank)
+            library->fluid_synth_sfload(synth, bank->path.constData(), 1);
     }
     // Reading the bank leaves megabytes of freed buffers in this thread's
     // heap; they go back to the system instead of staying for the game.

@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Všechna práva vyhrazena.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Použití: %1 [--help | --version | SAVED_GAME.zdl]  Logická hra „tři v řadě“; klávesy a soubory v man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: neznámá volba „%2“</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Čtení za koncem souboru</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Nelze zapisovat do %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Soubor nenalezen</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>Přístup k souboru odepřen (je to složka)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Souborový systém jen pro čtení</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>nelze vytvořit složku %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Přístup k souboru odepřen (není to obyčejný soubor)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
     </message>
 </context>
 <context>
@@ -153,7 +175,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>zelený diamant</translation>
+        <translation>zelené káro</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -208,7 +230,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Hráč hru vzdal.</translation>
+        <translation>Konec hry<byte value="xd"/><byte value="xd"/>Vzdali jste hru.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -271,7 +293,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zpět</translation>
+        <translation>Tah vrácen</translation>
     </message>
     <message>
         <source>Congratulation</source>
@@ -333,22 +355,27 @@
     </message>
     <message>
         <source>Press F2 to start</source>
-        <translation>Stiskněte F2 pro start</translation>
+        <translation>Stiskněte F2 a začněte</translation>
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
-        <translation>Zandrel nemůže zapisovat do:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Hra pokračuje; co patří do souboru, se neuloží, a soubor zůstane, jak byl.</translation>
+        <translation>Zandrel nemůže zapisovat do:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Hra pokračuje; co patří do souboru, se neuloží a soubor zůstane, jak byl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 <context>
     <name>Zandrel</name>
     <message>
         <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
-        <translation>Zandrel potřebuje grafické sezení pracovní plochy (X11 nebo Wayland); žádné nebylo nalezeno.</translation>
+        <translation>Zandrel potřebuje grafickou relaci pracovní plochy (X11 nebo Wayland); žádná nebyla nalezena.</translation>
     </message>
 </context>
 <context>
@@ -467,7 +494,7 @@ Nový rekord na %1. místě.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Soubory Zandrel (*.zdl)</translation>
+        <translation>Uložené hry Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -664,6 +691,16 @@ Nový rekord na %1. místě.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Nejlepší výsledky nelze načíst z „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Váš výsledek patří mezi nejlepší, ale nelze jej uložit:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Místo zůstane zobrazeno, dokud hru nezavřete.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Hru nelze načíst z „%1“: %2.</translation>
     </message>
 </context>
 </TS>

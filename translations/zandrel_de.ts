@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Nur ein albernes Spielchen, um die Zeit totzuschlagen.<byte value="xd"/>Bring einfach mindestens drei gleiche Steine in senkrechte oder <byte value="xd"/>waagerechte Reihen, indem du zwei benachbarte vertauschst. Viel Spaß!</translation>
+        <translation>Nur ein albernes Spielchen, um die Zeit totzuschlagen.<byte value="xd"/>Tausche einfach zwei benachbarte Steine, sodass mindestens<byte value="xd"/>drei gleiche senkrecht oder waagerecht in einer Reihe liegen.<byte value="xd"/>Viel Spaß!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Aufruf: %1 [--help | --version | SAVED_GAME.zdl]  Drei-gewinnt-Puzzlespiel; Tasten und Dateien in man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Lesen über das Dateiende hinaus</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>In %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -103,6 +104,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Zugriff auf die Datei verweigert (es ist ein Ordner)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Zugriff auf die Datei verweigert (es ist keine gewöhnliche Datei)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -117,7 +139,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>orangefarbener Smaragdschliff</translation>
+        <translation>orangefarbener Stein im Smaragdschliff</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -336,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel kann nicht schreiben in:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Das Spiel geht weiter; was in die Datei gehört, wird nicht gespeichert, und die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -384,7 +411,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zurück</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add Face</source>
@@ -458,7 +485,7 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -582,12 +609,12 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>&amp;Sound</source>
         <extracomment>Option check box: sound effects on or off.</extracomment>
-        <translation>&amp;Geräusche</translation>
+        <translation>&amp;Soundeffekte</translation>
     </message>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>Flotte &amp;Animation</translation>
+        <translation>Doppeltes &amp;Tempo</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -663,6 +690,16 @@ Du stehst auf Platz %1 der Bestenliste.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Die Bestenliste konnte nicht aus „%1“ gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Dein Ergebnis erreicht einen Platz in der Bestenliste, kann aber nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>„%1“: %2<byte value="xd"/><byte value="xd"/>Der Platz wird angezeigt, bis das Spiel beendet wird.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Das Spiel konnte nicht aus „%1“ gelesen werden: %2.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Solo es un jueguecillo tonto para matar el rato.<byte value="xd"/>Simplemente alinea al menos tres fichas iguales en vertical u <byte value="xd"/>horizontal intercambiando dos fichas vecinas. ¡Diviértete!</translation>
+        <translation>Solo es un jueguecillo tonto para matar el rato.<byte value="xd"/>Basta con intercambiar dos fichas vecinas para alinear<byte value="xd"/>al menos tres iguales en vertical o en horizontal. ¡Diviértete!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Todos los derechos reservados.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Uso: %1 [--help | --version | SAVED_GAME.zdl]  Juego de puzle de alinear tres fichas; teclas y archivos en man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: opción desconocida «%2»</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Lectura más allá del final del archivo</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>No se puede escribir en %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>No se encontró el archivo</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>Acceso al archivo denegado (es una carpeta)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Acceso al archivo denegado (no es un archivo normal)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
     </message>
 </context>
 <context>
@@ -153,7 +175,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>diamante verde</translation>
+        <translation>rombo verde</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -196,7 +218,7 @@
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation>¡Nivel %1 completado!<byte value="xd"/><byte value="xd"/>Fichas eliminadas: %2<byte value="xd"/>Promedio: %3</translation>
+        <translation>¡Nivel %1 completado!<byte value="xd"/><byte value="xd"/>Fichas eliminadas: %2<byte value="xd"/>Media: %3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
@@ -229,13 +251,13 @@
     <message numerus="yes">
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
         <translation>
-            <numerusform>Prepárate para el nivel %1.<byte value="xd"/><byte value="xd"/>¡Atención: %n trampa!</numerusform>
-            <numerusform>Prepárate para el nivel %1.<byte value="xd"/><byte value="xd"/>¡Atención: %n trampas!</numerusform>
+            <numerusform>Prepárate para el nivel %1.<byte value="xd"/><byte value="xd"/>Atención: ¡%n trampa!</numerusform>
+            <numerusform>Prepárate para el nivel %1.<byte value="xd"/><byte value="xd"/>Atención: ¡%n trampas!</numerusform>
         </translation>
     </message>
     <message>
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: New item has arrived!</source>
-        <translation>Prepárate para el nivel %1.<byte value="xd"/><byte value="xd"/>¡Atención: ha llegado una ficha nueva!</translation>
+        <translation>Prepárate para el nivel %1.<byte value="xd"/><byte value="xd"/>Atención: ¡ha llegado una ficha nueva!</translation>
     </message>
     <message>
         <source>Prepare for Level %1.</source>
@@ -336,18 +358,23 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel no puede escribir en:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>El juego continúa; lo que debía ir en el archivo no se guarda y el archivo queda como estaba.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>Zandrel</name>
     <message>
         <source>Zandrel needs a graphical desktop session (X11 or Wayland); none was found.</source>
-        <translation>Zandrel necesita una sesión de escritorio gráfico (X11 o Wayland); no se encontró ninguna.</translation>
+        <translation>Zandrel necesita una sesión gráfica de escritorio (X11 o Wayland); no se encontró ninguna.</translation>
     </message>
 </context>
 <context>
@@ -450,7 +477,7 @@
 You make a new high score in position #%1.</source>
         <translation>¡Enhorabuena!<byte value="xd"/>
 <byte value="xd"/>
-Has logrado un nuevo récord: puesto n.º %1.</translation>
+Has logrado un nuevo récord: puesto&#xa0;n.º&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -663,6 +690,16 @@ Has logrado un nuevo récord: puesto n.º %1.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>No se pudieron leer los récords de «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Tu puntuación gana un puesto en los récords, pero no se puede guardar:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>El puesto se muestra hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>No se pudo leer la partida de «%1»: %2.</translation>
     </message>
 </context>
 </TS>

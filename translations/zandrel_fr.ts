@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Rien qu’un petit jeu idiot pour tuer le temps.<byte value="xd"/>Alignez simplement au moins trois pièces identiques à la verticale ou <byte value="xd"/>à l’horizontale en échangeant deux pièces voisines. Amusez-vous bien&#xa0;!</translation>
+        <translation>Rien qu’un petit jeu idiot pour tuer le temps.<byte value="xd"/>Il suffit d’échanger deux pièces voisines pour en aligner<byte value="xd"/>au moins trois identiques, à la verticale ou à l’horizontale.<byte value="xd"/>Amusez-vous bien&#xa0;!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Tous droits réservés.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Tous droits réservés.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Utilisation&#xa0;: %1 [--help | --version | SAVED_GAME.zdl]  Jeu de réflexion où l’on aligne trois pièces&#xa0;; touches et fichiers dans man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : option inconnue « %2 »</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>Accès au fichier refusé (c’est un dossier)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Accès au fichier refusé (ce n’est pas un fichier ordinaire)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
     </message>
 </context>
 <context>
@@ -212,19 +234,19 @@
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers la gauche.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers la gauche la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to right.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers la droite.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers la droite la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to top.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers le haut.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers le haut la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to bottom.</source>
-        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez la pièce ligne %1, colonne %2 vers le bas.</translation>
+        <translation>Indice<byte value="xd"/><byte value="xd"/>Déplacez vers le bas la pièce de la ligne %1, colonne %2.</translation>
     </message>
     <message numerus="yes">
         <source>Prepare for Level %1.<byte value="xd"/><byte value="xd"/>Warning: %n tricky attacks.</source>
@@ -290,7 +312,7 @@
     </message>
     <message>
         <source>No row created</source>
-        <translation>Aucune ligne formée</translation>
+        <translation>Aucun alignement formé</translation>
     </message>
     <message>
         <source>GOOD</source>
@@ -336,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel ne peut pas écrire dans&#xa0;:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le jeu continue&#xa0;; ce qui devait aller dans le fichier n’est pas enregistré, et le fichier reste tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -450,7 +477,7 @@
 You make a new high score in position #%1.</source>
         <translation>Bravo&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
-Vous entrez dans les meilleurs scores à la place n°&#xa0;%1.</translation>
+Vous entrez dans les meilleurs scores à&#xa0;la&#xa0;place n°&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -663,6 +690,16 @@ Vous entrez dans les meilleurs scores à la place n°&#xa0;%1.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire les meilleurs scores depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Votre score mérite une place parmi les meilleurs scores, mais il ne peut pas être conservé&#xa0;:<byte value="xd"/><byte value="xd"/>«&#xa0;%1&#xa0;»&#xa0;: %2<byte value="xd"/><byte value="xd"/>La place reste affichée jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Impossible de lire la partie depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

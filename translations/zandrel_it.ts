@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>È solo uno stupido giochino per ammazzare il tempo.<byte value="xd"/>Allinea almeno tre tessere uguali in file verticali o <byte value="xd"/>orizzontali scambiando due tessere vicine. Buon divertimento!</translation>
+        <translation>È solo uno stupido giochino per ammazzare il tempo.<byte value="xd"/>Basta scambiare due tessere vicine per allinearne almeno<byte value="xd"/>tre uguali in verticale o in orizzontale. Buon divertimento!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Tutti i diritti riservati.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Uso: %1 [--help | --version | SAVED_GAME.zdl]  Rompicapo in cui allineare tre tessere uguali; tasti e file in man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: opzione sconosciuta «%2»</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Lettura oltre la fine del file</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Impossibile scrivere in %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>File non trovato</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>Accesso al file negato (è una cartella)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system di sola lettura</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Accesso al file negato (non è un file normale)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
     </message>
 </context>
 <context>
@@ -314,7 +336,7 @@
     </message>
     <message>
         <source>AMAZING</source>
-        <translation>STUPEFACENTE</translation>
+        <translation>INCREDIBILE</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
@@ -336,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel non può scrivere in:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Il gioco continua; ciò che andava nel file non viene salvato e il file resta com’era.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -450,7 +477,7 @@
 You make a new high score in position #%1.</source>
         <translation>Complimenti!<byte value="xd"/>
 <byte value="xd"/>
-Hai stabilito un nuovo record: sei al %1° posto.</translation>
+Hai stabilito un nuovo record: sei&#xa0;al&#xa0;%1º&#xa0;posto.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -482,12 +509,12 @@ Hai stabilito un nuovo record: sei al %1° posto.</translation>
     </message>
     <message>
         <source>Are you sure to suicide and stop the game?</source>
-        <translation>Vuoi davvero arrenderti e chiudere la partita?</translation>
+        <translation>Vuoi davvero abbandonare la partita?</translation>
     </message>
     <message>
         <source>Suicide</source>
         <extracomment>Command: give up the running game.</extracomment>
-        <translation>Arrenditi</translation>
+        <translation>Abbandona</translation>
     </message>
     <message>
         <source>Load Game</source>
@@ -550,7 +577,7 @@ Hai stabilito un nuovo record: sei al %1° posto.</translation>
     <message>
         <source>Suicide</source>
         <comment>tooltip</comment>
-        <translation>Arrenditi</translation>
+        <translation>Abbandona</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
@@ -663,6 +690,16 @@ Hai stabilito un nuovo record: sei al %1° posto.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Impossibile leggere i record da «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Il tuo punteggio merita un posto nei record, ma non può essere conservato:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Il posto resta visibile finché il gioco non viene chiuso.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Impossibile leggere la partita da «%1»: %2.</translation>
     </message>
 </context>
 </TS>

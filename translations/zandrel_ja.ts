@@ -32,7 +32,7 @@
     <message>
         <source>empty</source>
         <extracomment>A cell without an item.</extracomment>
-        <translation>空</translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>%1, marked</source>
@@ -56,6 +56,11 @@
         <source>Usage: %1 [--help | --version | SAVED_GAME.zdl]  Match-three puzzle game; keys and files in man 6 zandrel.</source>
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>使い方: %1 [--help | --version | SAVED_GAME.zdl]  マッチ3パズルゲーム。キー操作とファイルは man 6 zandrel を参照。</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: 不明なオプション「%2」</translation>
     </message>
 </context>
 <context>
@@ -84,10 +89,6 @@
         <translation>ファイルの終わりを越えて読み込もうとしました</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>ファイルが見つかりません</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>ファイルへのアクセスが拒否されました（フォルダーです）</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>ファイルへのアクセスが拒否されました（通常のファイルではありません）</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
     </message>
 </context>
 <context>
@@ -153,7 +175,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>緑のダイヤ</translation>
+        <translation>緑のひし形</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -208,7 +230,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>ゲームオーバー<byte value="xd"/><byte value="xd"/>プレイヤーがゲームをやめました。</translation>
+        <translation>ゲームオーバー<byte value="xd"/><byte value="xd"/>降参しました。</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -289,7 +311,7 @@
     </message>
     <message>
         <source>No row created</source>
-        <translation>並びができませんでした</translation>
+        <translation>3つそろいませんでした</translation>
     </message>
     <message>
         <source>GOOD</source>
@@ -313,11 +335,11 @@
     </message>
     <message>
         <source>AMAZING</source>
-        <translation>アメージング</translation>
+        <translation>アメイジング</translation>
     </message>
     <message>
         <source>SPECTACULAR</source>
-        <translation>スペクタキュラー</translation>
+        <translation>スペクタクル！</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
@@ -335,11 +357,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel は次の場所に書き込めません:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>ゲームは続けられます。ファイルに入るはずの内容は保存されず、ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>「%1」: %2</translation>
     </message>
 </context>
 <context>
@@ -465,7 +492,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Zandrel ファイル (*.zdl)</translation>
+        <translation>Zandrel の保存ゲーム (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -662,6 +689,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>「%1」からハイスコアを読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>ハイスコアに入る得点ですが、保存できません:<byte value="xd"/><byte value="xd"/>「%1」: %2<byte value="xd"/><byte value="xd"/>この順位はゲームを閉じるまで表示されます。</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>「%1」からゲームを読み込めませんでした: %2。</translation>
     </message>
 </context>
 </TS>

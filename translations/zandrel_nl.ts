@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Het is maar een dom spelletje om de tijd te doden.<byte value="xd"/>Zet gewoon minstens drie gelijke stenen in verticale of <byte value="xd"/>horizontale rijen door twee naburige stenen te verwisselen. Veel plezier!</translation>
+        <translation>Het is maar een dom spelletje om de tijd te doden.<byte value="xd"/>Verwissel gewoon twee naburige stenen en zet zo minstens<byte value="xd"/>drie gelijke verticaal of horizontaal op een rij. Veel plezier!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Alle rechten voorbehouden.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Gebruik: %1 [--help | --version | SAVED_GAME.zdl]  Puzzelspel met drie op een rij; toetsen en bestanden in man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: onbekende optie ‘%2’</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Lezen voorbij het einde van het bestand</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Kan niet schrijven naar %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Bestand niet gevonden</translation>
     </message>
@@ -103,6 +104,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Toegang tot bestand geweigerd (het is een map)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>kan de map %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Toegang tot bestand geweigerd (het is geen gewoon bestand)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand te groot</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -117,7 +139,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>oranje steen met smaragdslijpsel</translation>
+        <translation>oranje smaragdgeslepen steen</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -196,7 +218,7 @@
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation>Level %1 voltooid!<byte value="xd"/><byte value="xd"/>Weggespeelde stenen: %2<byte value="xd"/>Gemiddeld: %3</translation>
+        <translation>Level %1 voltooid!<byte value="xd"/><byte value="xd"/>Weggespeelde stenen: %2<byte value="xd"/>Gemiddelde: %3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>
@@ -336,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel kan niet schrijven naar:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Het spel gaat door; wat in het bestand hoort, wordt niet opgeslagen en het bestand blijft zoals het was.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>‘%1’: %2</translation>
     </message>
 </context>
 <context>
@@ -375,7 +402,7 @@
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>&amp;Wissen</translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Select</source>
@@ -400,7 +427,7 @@
     </message>
     <message>
         <source>Remove &quot;%1&quot;?</source>
-        <translation>‘%1’ wissen?</translation>
+        <translation>‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -450,7 +477,7 @@
 You make a new high score in position #%1.</source>
         <translation>Gefeliciteerd!<byte value="xd"/>
 <byte value="xd"/>
-Je staat met een nieuwe topscore op plaats %1.</translation>
+Je staat met een nieuwe topscore op&#xa0;plaats&#xa0;%1.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -458,7 +485,7 @@ Je staat met een nieuwe topscore op plaats %1.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleer</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -466,7 +493,7 @@ Je staat met een nieuwe topscore op plaats %1.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Zandrel-spellen (*.zdl)</translation>
+        <translation>Opgeslagen Zandrel-spellen (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -663,6 +690,16 @@ Je staat met een nieuwe topscore op plaats %1.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>De topscores konden niet worden gelezen uit ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Je score verdient een plaats bij de topscores, maar kan niet worden bewaard:<byte value="xd"/><byte value="xd"/>‘%1’: %2<byte value="xd"/><byte value="xd"/>De plaats blijft zichtbaar tot het spel wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Het spel kon niet worden gelezen uit ‘%1’: %2.</translation>
     </message>
 </context>
 </TS>

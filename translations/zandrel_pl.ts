@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Wszelkie prawa zastrzeżone.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Użycie: %1 [--help | --version | SAVED_GAME.zdl]  Gra logiczna typu „trzy w rzędzie”; klawisze i pliki w man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: nieznana opcja „%2”</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Odczyt poza końcem pliku</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Nie można zapisać do %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Nie znaleziono pliku</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>Odmowa dostępu do pliku (to jest katalog)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak uprawnień</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Odmowa dostępu do pliku (to nie jest zwykły plik)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
     </message>
 </context>
 <context>
@@ -153,7 +175,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>zielony diament</translation>
+        <translation>zielone karo</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -251,7 +273,7 @@
     </message>
     <message>
         <source>No hints left in this level</source>
-        <translation>Brak podpowiedzi na tym poziomie</translation>
+        <translation>Nie ma już podpowiedzi na tym poziomie</translation>
     </message>
     <message>
         <source>Tricky Change</source>
@@ -324,7 +346,7 @@
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4</source>
         <extracomment>The status line while playing: moves possible now, hints left in this level, kinds of item on the board.</extracomment>
-        <translation>Ruchy: %1 - Podp.: %2 - Rodzaje: %3 - Ataki: %4</translation>
+        <translation>Ruchy: %1 - Podpowiedzi: %2 - Rodzaje: %3 - Ataki: %4</translation>
     </message>
     <message>
         <source>Posibility: %1 - Hint: %2 - Item: %3</source>
@@ -337,11 +359,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel nie może zapisać do:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Gra toczy się dalej; to, co miało trafić do pliku, nie zostanie zapisane, a plik pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>„%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +478,7 @@
 You make a new high score in position #%1.</source>
         <translation>Gratulacje!<byte value="xd"/>
 <byte value="xd"/>
-Nowy najlepszy wynik na miejscu #%1.</translation>
+Twój wynik zajął %1.&#xa0;miejsce.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -467,7 +494,7 @@ Nowy najlepszy wynik na miejscu #%1.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Pliki Zandrel (*.zdl)</translation>
+        <translation>Zapisane gry Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -588,7 +615,7 @@ Nowy najlepszy wynik na miejscu #%1.</translation>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>Szybkie r&amp;uchy</translation>
+        <translation>Szybka &amp;animacja</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -664,6 +691,16 @@ Nowy najlepszy wynik na miejscu #%1.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Nie można odczytać najlepszych wyników z „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Twój wynik zajmuje miejsce wśród najlepszych, ale nie można go zachować:<byte value="xd"/><byte value="xd"/>„%1”: %2<byte value="xd"/><byte value="xd"/>Miejsce będzie widoczne do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Nie można odczytać gry z „%1”: %2.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>É só um joguinho bobo para ajudar você a matar o tempo.<byte value="xd"/>Basta alinhar pelo menos três peças iguais na vertical ou <byte value="xd"/>na horizontal trocando duas peças vizinhas. Divirta-se!</translation>
+        <translation>É só um joguinho bobo para ajudar você a matar o tempo.<byte value="xd"/>Basta trocar duas peças vizinhas para alinhar pelo menos<byte value="xd"/>três iguais na vertical ou na horizontal. Divirta-se!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Todos os direitos reservados.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Uso: %1 [--help | --version | SAVED_GAME.zdl]  Jogo de quebra-cabeça de alinhar três peças; teclas e arquivos em man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: opção desconhecida “%2”</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Leitura além do fim do arquivo</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Não foi possível gravar em %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Arquivo não encontrado</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>Acesso ao arquivo negado (é uma pasta)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Acesso ao arquivo negado (não é um arquivo comum)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
     </message>
 </context>
 <context>
@@ -153,7 +175,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>diamante verde</translation>
+        <translation>losango verde</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -336,11 +358,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>O Zandrel não consegue gravar em:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>O jogo continua; o que iria para o arquivo não é salvo, e o arquivo fica como estava.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -450,7 +477,7 @@
 You make a new high score in position #%1.</source>
         <translation>Parabéns!<byte value="xd"/>
 <byte value="xd"/>
-Você bateu um recorde e ficou em %1º lugar.</translation>
+Você bateu um recorde e ficou em&#xa0;%1º&#xa0;lugar.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -466,7 +493,7 @@ Você bateu um recorde e ficou em %1º lugar.</translation>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Jogos do Zandrel (*.zdl)</translation>
+        <translation>Jogos salvos do Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -663,6 +690,16 @@ Você bateu um recorde e ficou em %1º lugar.</translation>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Não foi possível ler os recordes de “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Sua pontuação ganha um lugar nos recordes, mas não pode ser guardada:<byte value="xd"/><byte value="xd"/>“%1”: %2<byte value="xd"/><byte value="xd"/>O lugar fica à vista até o jogo ser fechado.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Não foi possível ler o jogo de “%1”: %2.</translation>
     </message>
 </context>
 </TS>

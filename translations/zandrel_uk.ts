@@ -6,7 +6,7 @@
     <message>
         <source>It is just a stupid game to help you killing time.<byte value="xd"/>Simply arrange the at least three same items into vertical or <byte value="xd"/>horizontal rows by swapping two adjacent ones. Enjoy!</source>
         <extracomment>The game&apos;s description in the About box, with its line breaks.</extracomment>
-        <translation>Це просто дурна гра, щоб згаяти час.<byte value="xd"/>Ставте щонайменше три однакові фішки у вертикальні або <byte value="xd"/>горизонтальні ряди, міняючи місцями дві сусідні. Приємної гри!</translation>
+        <translation>Це просто дурна гра, щоб згаяти час.<byte value="xd"/>Ставте щонайменше три однакові фішки<byte value="xd"/>у вертикальні або горизонтальні ряди,<byte value="xd"/>міняючи місцями дві сусідні. Приємної гри!</translation>
     </message>
     <message>
         <source>Web site: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>Copyright © %1 %2. Усі права захищено.</translation>
+        <translation>Copyright © %1 %2.<byte value="xd"/>Усі права захищено.</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>Використання: %1 [--help | --version | SAVED_GAME.zdl]  Головоломка «три в ряд»; клавіші та файли описано в man 6 zandrel.</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: невідомий параметр «%2»</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>Читання за кінцем файлу</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Не вдалося записати %1: %2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>Файл не знайдено</translation>
     </message>
@@ -103,6 +104,27 @@
         <source>File access denied (it is a folder)</source>
         <translation>Доступ до файлу заборонено (це тека)</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ заборонено</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>Доступ до файлу заборонено (це не звичайний файл)</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
 </context>
 <context>
     <name>KindNames</name>
@@ -117,7 +139,7 @@
     </message>
     <message>
         <source>orange emerald cut</source>
-        <translation>помаранчева смарагдова огранка</translation>
+        <translation>помаранчевий камінь смарагдової огранки</translation>
     </message>
     <message>
         <source>yellow triangle</source>
@@ -153,7 +175,7 @@
     </message>
     <message>
         <source>green diamond</source>
-        <translation>зелений діамант</translation>
+        <translation>зелений ромб</translation>
     </message>
     <message>
         <source>blue star</source>
@@ -208,7 +230,7 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>Гру закінчено<byte value="xd"/><byte value="xd"/>Гравець здався.</translation>
+        <translation>Гру закінчено<byte value="xd"/><byte value="xd"/>Ви здалися.</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -337,11 +359,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel не може записати до:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Гра триває; те, що мало потрапити до файлу, не збережено, а файл лишився таким, як був.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -356,7 +383,7 @@
     <message>
         <source>Face</source>
         <extracomment>Title of the dialog that chooses the face: the set of item pictures, not a person&apos;s face.</extracomment>
-        <translation>Набір</translation>
+        <translation>Набір фішок</translation>
     </message>
     <message>
         <source>Face na&amp;me:</source>
@@ -467,7 +494,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Файли Zandrel (*.zdl)</translation>
+        <translation>Збережені ігри Zandrel (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -588,7 +615,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>F&amp;ast Movement</source>
         <extracomment>Option check box: animations at double speed.</extracomment>
-        <translation>&amp;Швидкі ходи</translation>
+        <translation>&amp;Швидка анімація</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -631,12 +658,12 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Face</source>
         <extracomment>Command: choose the face, i.e. the set of item pictures (a theme), not a person&apos;s face.</extracomment>
-        <translation>Набір</translation>
+        <translation>Набір фішок</translation>
     </message>
     <message>
         <source>Face</source>
         <comment>tooltip</comment>
-        <translation>Набір</translation>
+        <translation>Набір фішок</translation>
     </message>
     <message>
         <source>&amp;Background</source>
@@ -664,6 +691,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>Не вдалося прочитати рекорди з «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>Ваш результат потрапляє до рекордів, але його не можна зберегти:<byte value="xd"/><byte value="xd"/>«%1»: %2<byte value="xd"/><byte value="xd"/>Місце буде показано до закриття гри.</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Не вдалося прочитати гру з «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,11 @@
         <extracomment>The --help line; %1 is the command&apos;s name. Keep the options, SAVED_GAME.zdl and &quot;man 6 zandrel&quot;.</extracomment>
         <translation>用法：%1 [--help | --version | SAVED_GAME.zdl]  三消益智游戏；按键和文件说明见 man 6 zandrel。</translation>
     </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>A refused command line; %1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1：未知选项“%2”</translation>
+    </message>
 </context>
 <context>
     <name>FaceName</name>
@@ -84,10 +89,6 @@
         <translation>读取超出文件末尾</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -102,6 +103,27 @@
     <message>
         <source>File access denied (it is a folder)</source>
         <translation>文件访问被拒绝（这是一个文件夹）</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.</extracomment>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>File access denied (it is not an ordinary file)</source>
+        <translation>文件访问被拒绝（这不是普通文件）</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
     </message>
 </context>
 <context>
@@ -204,11 +226,11 @@
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>No more possible move.</source>
-        <translation>游戏结束<byte value="xd"/><byte value="xd"/>已经没有可走的步了。</translation>
+        <translation>游戏结束<byte value="xd"/><byte value="xd"/>已经无棋可走了。</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Game stop by user.</source>
-        <translation>游戏结束<byte value="xd"/><byte value="xd"/>玩家放弃了游戏。</translation>
+        <translation>游戏结束<byte value="xd"/><byte value="xd"/>你放弃了游戏。</translation>
     </message>
     <message>
         <source>Hint<byte value="xd"/><byte value="xd"/>Move item at row %1 column %2 to left.</source>
@@ -289,7 +311,7 @@
     </message>
     <message>
         <source>No row created</source>
-        <translation>没有连成一行</translation>
+        <translation>没有形成三连</translation>
     </message>
     <message>
         <source>GOOD</source>
@@ -335,11 +357,16 @@
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>UnwritableFiles</name>
     <message>
         <source>Zandrel cannot write to:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The game goes on; what belongs in the file is not saved, and the file stays as it was.</source>
         <extracomment>%1 is one line for each file: its path and why it cannot be written.</extracomment>
         <translation>Zandrel 无法写入：<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>游戏继续进行；本应写入文件的内容不会保存，文件保持原样。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>One line of the notice of files that cannot be written: %1 is the file&apos;s path, %2 why it cannot be written (&quot;File access denied&quot;).</extracomment>
+        <translation>“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -414,7 +441,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>姓名</translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Level</source>
@@ -437,7 +464,7 @@
     <name>zandrel::TDlgNewHighScore</name>
     <message>
         <source>New High Score</source>
-        <translation>新的高分</translation>
+        <translation>新纪录</translation>
     </message>
     <message>
         <source>Please enter your &amp;name:</source>
@@ -465,7 +492,7 @@ You make a new high score in position #%1.</source>
     <message>
         <source>Zandrel files (*.zdl)</source>
         <extracomment>File type filter of the Load and Save dialogs; keep &quot;(*.zdl)&quot;.</extracomment>
-        <translation>Zandrel 文件 (*.zdl)</translation>
+        <translation>Zandrel 存档 (*.zdl)</translation>
     </message>
     <message>
         <source>Are you sure to start new game?</source>
@@ -662,6 +689,16 @@ You make a new high score in position #%1.</source>
     <message>
         <source>The high scores could not be read from &quot;%1&quot;: %2.</source>
         <translation>无法从“%1”读取高分榜：%2。</translation>
+    </message>
+    <message>
+        <source>Your score earns a place in the high scores, but it cannot be kept:<byte value="xd"/><byte value="xd"/>&quot;%1&quot;: %2<byte value="xd"/><byte value="xd"/>The place is shown until the game closes.</source>
+        <extracomment>Shown when a game earns a high score that cannot be stored; %1 is the high-score file, %2 why it cannot be written.</extracomment>
+        <translation>你的得分可以进入高分榜，但无法保存：<byte value="xd"/><byte value="xd"/>“%1”：%2<byte value="xd"/><byte value="xd"/>该名次会一直显示，直到游戏关闭。</translation>
+    </message>
+    <message>
+        <source>The game could not be read from &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the saved game&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>无法从“%1”读取游戏：%2。</translation>
     </message>
 </context>
 </TS>

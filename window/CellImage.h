@@ -2,8 +2,8 @@
 // One cell of the board: shows the bitmap of its code, keeps that code in its
 // Tag (-1 when it must be redrawn) and reports clicks. With the keyboard
 // focus, Space or Enter on it is the same click. A press dragged past the
-// desktop's drag distance clicks the cell at once and reports where the drag
-// is released, so the board can click the neighbour it ends on.
+// desktop's drag distance reports the drag's start at once and where it is
+// released, so the board can select the item and click the neighbour it ends on.
 
 #include <QPixmap>
 #include <QPoint>
@@ -31,6 +31,8 @@ public:
 
 signals:
     void Clicked(zandrel::CellImage* cell);
+    // A press on this cell moved past the drag distance.
+    void DragStarted(zandrel::CellImage* cell);
     // A drag from this cell ended at `point` of the board panel.
     void DragReleased(zandrel::CellImage* cell, QPoint point);
 

@@ -3,8 +3,13 @@
 
 #include "dialogs/UDlgHighScores.h"
 #include "dialogs/UDlgNewHighScore.h"
+#include "fileio/FileIO.h"
 #include "platform/DateTime.h"
+#include "platform/Dialogs.h"
+#include "platform/FileFolder.h"
 #include "window/UFormMain.h"
+
+#include <QFile>
 
 namespace zandrel {
 
@@ -12,7 +17,20 @@ void TFormMain::OfferHighScore() {
     const int rank = HighScoreRank(HighScores, game_.State().Score);
     if (rank == 0)
         return;
-    const QString name = AskHighScoreName(rank, this).left(16);
+    // A place that cannot be kept is told now, before the name is typed.
+    try {
+        platform::CreateFolderOf(files_.HighScoreFile);
+        CheckWritable(QFile::encodeName(files_.HighScoreFile).toStdString());
+    } catch (const FileError& error) {
+        //: Shown when a game earns a high score that cannot be stored; %1 is the
+        //: high-score file, %2 why it cannot be written.
+        platform::ShowNotice(tr("Your score earns a place in the high scores, but it cannot be "
+                                "kept:\r\r\"%1\": %2\r\rThe place is shown until the game closes.")
+                                 .arg(files_.HighScoreFile, platform::TranslatedError(error.what())),
+                             platform::ApplicationTitle(), platform::Icon::Warning);
+        unwritable_.Told(files_.HighScoreFile);
+    }
+    const QString name = AskHighScoreName(rank, this);
     if (name.isEmpty())
         return;
     const HighScoreEntry entry =

@@ -35,8 +35,17 @@ QString TFormMain::ZdlFilter() {
 
 void TFormMain::GameItem11Click(CellImage* cell) { game_.GameItemClick(cell->Row(), cell->Column()); }
 
-// The drag clicked its first cell when it began; released on a neighbour, it
-// clicks that one too, as a second click would.
+// A drag clicks its first cell as it begins, unless that item is the one
+// selected already: the drag then swaps it rather than letting it go.
+void TFormMain::CellDragStarted(CellImage* from) {
+    const bool selectedAlready = game_.SelCount() == 1 &&
+                                 game_.Selected(0).X == from->Column() &&
+                                 game_.Selected(0).Y == from->Row();
+    if (!selectedAlready)
+        from->Activate();
+}
+
+// Released on a neighbour, a drag clicks that one too, as a second click would.
 void TFormMain::CellDragReleased(CellImage* from, QPoint point) {
     if (const std::optional<BoardCell> to = DragTarget({from->Row(), from->Column()}, point))
         FindCellImage(to->Row, to->Column)->Activate();
@@ -93,8 +102,14 @@ void TFormMain::ActLoadExecute() {
     });
 }
 
-void TFormMain::OpenSavedGame(const QString& path) {
-    platform::Guarded([&] { game_.RunCommand([&] { LoadChosenFile(path); }); });
+void TFormMain::OpenSavedGame(const std::string& file) {
+    platform::Guarded([&] {
+        game_.RunCommand([&] {
+            // Shown as well as the name's bytes allow; read by the bytes themselves.
+            LoadFileName = QFile::decodeName(file.c_str());
+            LoadSavedGame(LoadFileName, file);
+        });
+    });
 }
 
 void TFormMain::LoadChosenFile(const QString& path) {
@@ -102,7 +117,9 @@ void TFormMain::LoadChosenFile(const QString& path) {
     ActLoadAccept(path);
 }
 
-void TFormMain::ActLoadAccept(const QString& path) {
+void TFormMain::ActLoadAccept(const QString& path) { LoadSavedGame(path, LocalPath(path)); }
+
+void TFormMain::LoadSavedGame(const QString& path, const std::string& file) {
     if (PnlScreen_->isEnabled() &&
         platform::AskYesNo(tr("Are you sure to load game from \"%1\"?").arg(path), tr("Confirm"),
                            platform::Icon::Information,
@@ -110,8 +127,15 @@ void TFormMain::ActLoadAccept(const QString& path) {
         return;
     SaveSettings();
     // The file is read and checked whole before anything of the running game changes.
-    const std::string file = LocalPath(path);
-    const std::optional<GameState> record = SavedGameFromBytes(ReadFilePrefix(file, GameStateSize));
+    std::optional<GameState> record;
+    try {
+        record = SavedGameFromBytes(ReadFilePrefix(file, GameStateSize));
+    } catch (const FileError& error) {
+        //: %1 is the saved game's path, %2 why it cannot be read.
+        throw FileError(tr("The game could not be read from \"%1\": %2.")
+                            .arg(path, platform::TranslatedError(error.what()))
+                            .toStdString());
+    }
     if (!record)
         throw FileError(tr("\"%1\" is not a saved game.").arg(path).toStdString());
     game_.Load(*record);

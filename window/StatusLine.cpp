@@ -54,25 +54,23 @@ void TFormMain::UpdateControls() {
     if (PnlScreen_->isEnabled()) {
         ShowReadout(txtLevel_, tr(LevelTitle),
                     QString::fromStdString(IntToRoman(game_.State().Level)));
-        ShowReadout(txtScore_, tr(ScoreTitle), QLocale::system().toString(game_.State().Score));
+        ShowReadout(txtScore_, tr(ScoreTitle), QLocale().toString(game_.State().Score));
         const GameState& state = game_.State();
-        const QString moves = QString::number(game_.Possibilities().size());
+        const QLocale locale; // every number in the locale's digits, as the score is
+        const QString moves = locale.toString(static_cast<qlonglong>(game_.Possibilities().size()));
         //: The status line while playing: moves possible now, hints left in
         //: this level, kinds of item on the board.
         const QString status =
             state.TrickyCount > 0
                 ? QCoreApplication::translate(
                       "StatusLine", "Posibility: %1 - Hint: %2 - Item: %3 - Tricky: %4")
-                      .arg(moves)
-                      .arg(state.HintsLeft)
-                      .arg(state.ItemKinds)
-                      .arg(state.TrickyCount)
+                      .arg(moves, locale.toString(state.HintsLeft),
+                           locale.toString(state.ItemKinds), locale.toString(state.TrickyCount))
                 //: The status line while playing: moves possible now, hints left in
                 //: this level, kinds of item on the board.
                 : QCoreApplication::translate("StatusLine", "Posibility: %1 - Hint: %2 - Item: %3")
-                      .arg(moves)
-                      .arg(state.HintsLeft)
-                      .arg(state.ItemKinds);
+                      .arg(moves, locale.toString(state.HintsLeft),
+                           locale.toString(state.ItemKinds));
         ShowReadout(txtStatus_, tr(StatusTitle), status);
     } else {
         ShowReadout(txtStatus_, tr(StatusTitle),

@@ -4,6 +4,7 @@
 #include "dialogs/Settings.h"
 #include "dialogs/UKestrum.h"
 #include "platform/WindowPlacement.h"
+#include "platform/WindowSystem.h"
 #include "window/UFormMain.h"
 
 #include <QGuiApplication>
@@ -13,8 +14,9 @@ namespace zandrel {
 
 SettingsValues TFormMain::CurrentSettings() const {
     SettingsValues current;
-    current.Left = x();
-    current.Top = y();
+    const QPoint position = positionKept_.value_or(pos());
+    current.Left = position.x();
+    current.Top = position.y();
     current.Background = ActBackground->isChecked();
     current.Sound = ActSound->isChecked();
     current.Music = ActMusic->isChecked();
@@ -29,8 +31,14 @@ SettingsValues TFormMain::CurrentSettings() const {
 void TFormMain::ReadSettings() {
     const SettingsValues read =
         zandrel::ReadSettings(files_.SettingsFile, AppTitle(), CurrentSettings());
-    move(read.Left, read.Top);
-    KeepOnScreen();
+    if (platform::GamePlacesWindows()) {
+        move(read.Left, read.Top);
+        KeepOnScreen();
+    } else {
+        // The compositor placed the window; the saved position waits,
+        // unchanged, for the next session that places windows itself.
+        positionKept_ = QPoint(read.Left, read.Top);
+    }
     // Setting the checked states runs no option's handler.
     ActBackground->setChecked(read.Background);
     ActSound->setChecked(read.Sound);

@@ -13,6 +13,7 @@
 #include "platform/MediaLists.h"
 #include "window/Pictures.h"
 #include "window/SystemColours.h"
+#include "dialogs/MirroredLayout.h"
 #include "dialogs/UKestrum.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ void TFormMain::FormCreate() {
     connect(&audioRest_, &QTimer::timeout, this, [this] { RestSilentAudio(); });
     for (CellImage* cell : cells_)
         cell->SetTag(-1);
+    // The board keeps its columns: they are the game's, not the language's.
+    MirrorForRightToLeft(*this, {PnlScreen_});
 }
 
 void TFormMain::BuildCaption() {
@@ -210,8 +213,8 @@ void TFormMain::BuildStatusAndBoard() {
                               CellMargin + CellPitch * (row - 1), CellSize, CellSize);
             connect(cell, &CellImage::Clicked, this, [this](CellImage* clicked) {
                 platform::Guarded([this, clicked] { GameItem11Click(clicked); });
-                CloseIfDeferred();
             });
+            connect(cell, &CellImage::DragStarted, this, &TFormMain::CellDragStarted);
             connect(cell, &CellImage::DragReleased, this, &TFormMain::CellDragReleased);
             cells_[CellIndex(row, column)] = cell;
         }
@@ -324,10 +327,8 @@ void TFormMain::BuildActions() {
     ActMusic->setChecked(true);
 
     auto run = [this](QAction* action, void (TFormMain::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] {
-            platform::Guarded([this, handler] { (this->*handler)(); });
-            CloseIfDeferred();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); });
     };
     run(ActStart, &TFormMain::ActStartExecute);
     run(ActSuicide, &TFormMain::ActSuicideExecute);
@@ -405,7 +406,6 @@ void TFormMain::FormShow() {
             ShowReadout(txtScore_, ScoreTitle, {});
         });
     });
-    CloseIfDeferred();
 }
 
 // A high-score file that cannot be read is told with its name; the window
@@ -415,7 +415,8 @@ void TFormMain::ReadHighScoresAtStart() {
         LoadHighScores(files_.HighScoreFile, HighScores);
     } catch (const FileError& error) {
         platform::ShowErrorBox(tr("The high scores could not be read from \"%1\": %2.")
-                                   .arg(files_.HighScoreFile, QString::fromUtf8(error.what())));
+                                   .arg(files_.HighScoreFile,
+                                        platform::TranslatedError(QString::fromUtf8(error.what()))));
     }
 }
 
@@ -425,8 +426,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // A turn runs to its end before the window may close; the request is
-    // answered as soon as it has.
+    // A turn or a command (a load, a level's report) runs to its end before
+    // the window may close; the request is answered as soon as it has.
     if (game_.Busy()) {
         closeDeferred_ = true;
         event->ignore();
@@ -442,8 +443,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TFormMain::CloseIfDeferred() {
-    if (!closeDeferred_ || game_.Busy())
+// Every turn and command ends here, whichever handler began it, so a close
+// asked meanwhile is answered now.
+void TFormMain::StepEnded() {
+    if (!closeDeferred_)
         return;
     closeDeferred_ = false;
     close();

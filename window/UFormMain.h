@@ -30,6 +30,8 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -91,6 +93,7 @@ public:
     void LevelStarted() override;
     void ShowGameOver() override;
     void ShowHighScores(bool offerEntry) override;
+    void StepEnded() override;
 
     // The player's options, as the tool bar's check boxes hold them.
     bool IsOptionOn(Option option) const;
@@ -145,10 +148,11 @@ public:
     void ActHintExecute();
     void ActLoadExecute();
     void ActLoadAccept(const QString& path);
-    // Opens the saved game at `path` as Load does once the file is chosen:
-    // the same question, checks, messages and "Game Loaded". The game named
-    // on the command line is opened this way.
-    void OpenSavedGame(const QString& path);
+    // Opens the saved game at `file` (the path's bytes, as the command line
+    // gave them) as Load does once the file is chosen: the same question,
+    // checks, messages and "Game Loaded". The game named on the command
+    // line is opened this way.
+    void OpenSavedGame(const std::string& file);
     void ActSaveAsExecute();
     void ActSaveAsAccept(const QString& path);
     void ActFastMovementExecute();
@@ -162,6 +166,7 @@ public:
     sound::MusicPlayer& MediaPlayer1() { return music_; }
     sound::AudioDevice& SoundDevice() { return audio_; }
     void GameItem11Click(CellImage* cell);
+    void CellDragStarted(CellImage* from);
     void CellDragReleased(CellImage* from, QPoint point);
     void Timer1Timer();
 
@@ -183,8 +188,6 @@ private:
     QAction* MakeAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
                         int image, bool enabled);
     bool FormCloseQuery();
-    // A close request that came while the game was busy, answered now that it is not.
-    void CloseIfDeferred();
     void FormClose();
     SettingsValues CurrentSettings() const;
     void ReadSettings();
@@ -193,6 +196,8 @@ private:
     void ReadHighScoresAtStart();
     void OfferHighScore();
     void LoadChosenFile(const QString& path);
+    // Load once the file is known: `path` as the player reads it, `file` its bytes.
+    void LoadSavedGame(const QString& path, const std::string& file);
     void RestSilentAudio();
     // Loads the faces on screen again, and the picture, for the window's
     // present device pixel ratio when it changed since they were made.
@@ -243,6 +248,9 @@ private:
 
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Where the settings placed the window, kept as read where the window
+    // system places windows itself (Wayland) and written back as it was.
+    std::optional<QPoint> positionKept_;
 };
 
 } // namespace zandrel

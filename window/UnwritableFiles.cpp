@@ -7,19 +7,6 @@
 
 namespace zandrel {
 
-namespace {
-
-// The reason alone: the settings file's error names the file in front of it.
-QString Reason(const QString& path, const FileError& error) {
-    QString reason = QString::fromUtf8(error.what());
-    const QString named = QStringLiteral("Unable to write to %1: ").arg(path);
-    if (reason.startsWith(named))
-        reason.remove(0, named.size());
-    return reason;
-}
-
-} // namespace
-
 void UnwritableFiles::Attempt(const QString& path, const std::function<void()>& write) {
     try {
         write();
@@ -27,8 +14,16 @@ void UnwritableFiles::Attempt(const QString& path, const std::function<void()>& 
         if (told_.contains(path) || waiting_.contains(path))
             return;
         waiting_ << path;
-        untold_ << QStringLiteral("\"%1\": %2").arg(path, Reason(path, error));
+        //: One line of the notice of files that cannot be written: %1 is the
+        //: file's path, %2 why it cannot be written ("File access denied").
+        untold_ << QCoreApplication::translate("UnwritableFiles", "\"%1\": %2")
+                       .arg(path, platform::TranslatedError(QString::fromUtf8(error.what())));
     }
+}
+
+void UnwritableFiles::Told(const QString& path) {
+    if (!told_.contains(path))
+        told_ << path;
 }
 
 void UnwritableFiles::TellNew() {
@@ -36,7 +31,7 @@ void UnwritableFiles::TellNew() {
         return;
     //: %1 is one line for each file: its path and why it cannot be written.
     const QString text = QCoreApplication::translate(
-                             "TFormMain",
+                             "UnwritableFiles",
                              "Zandrel cannot write to:\r\r%1\r\rThe game goes on; what belongs in "
                              "the file is not saved, and the file stays as it was.")
                              .arg(untold_.join('\r'));

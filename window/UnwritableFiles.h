@@ -16,6 +16,8 @@ public:
     void Attempt(const QString& path, const std::function<void()>& write);
     // One notice for the files not told about yet in this session, if any.
     void TellNew();
+    // The player was told about the file some other way.
+    void Told(const QString& path);
 
 private:
     QStringList told_;     // paths already told about

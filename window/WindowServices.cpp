@@ -6,6 +6,7 @@
 #include "window/Translated.h"
 #include "window/UFormMain.h"
 #include "platform/WindowSnap.h"
+#include "platform/WindowSystem.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -37,12 +38,18 @@ void TFormMain::Pause(PauseLength length) {
 void TFormMain::ProcessMessages() { platform::ProcessMessages(); }
 
 // The window is dragged by its own surface: the margins around and between
-// the panels. The panels answer for themselves.
+// the panels. The panels answer for themselves. Under X11 the game moves the
+// window and snaps it to the work area; a Wayland compositor moves it itself
+// and snaps by its own rules.
 void TFormMain::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) {
+        event->accept();
+        if (!platform::GamePlacesWindows()) {
+            platform::StartSystemMove(this);
+            return;
+        }
         dragging_ = true;
         dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-        event->accept();
         return;
     }
     QWidget::mousePressEvent(event);

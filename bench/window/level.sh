@@ -2,10 +2,10 @@
 # Memory and processor time of Zandrel during a level with its music playing
 # and its picture shown, under Xvfb: a game is started with F2 and the level
 # announcement answered, then the figures are taken while the player waits.
-# Targets, what the game took before the music was rendered ahead of the
-# device plus a tenth: through SDL's silent driver memory <= 53.4 MiB and
-# 1.0 % of one core (48.5 MiB and 0.9 % then), through a sound server
-# <= 52.8 MiB and 1.3 % (48.0 MiB and 1.2 %).
+# The music plays through the bank named in BANK: "fluidr3" (FluidR3_GM,
+# which the game prefers where it is installed) or "timgm6mb" (TimGM6mb, the
+# bank the game depends on; the default). Targets: memory <= 90 MiB with
+# FluidR3 and <= 50 MiB with TimGM6mb, at most 1.5 % of one core with either.
 # SETTLE: seconds between the level's start and the figures (5);
 # SCREENSHOT: a PNG file to take of the screen at that moment;
 # SOUND: "server" plays to a private PulseAudio server, as a player's game
@@ -18,16 +18,21 @@ export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 unset windir
 mkdir -p "$XDG_CONFIG_HOME"
 background_pids=()
+cpu_target=1.5
+case "${BANK:-timgm6mb}" in
+fluidr3) export SDL_SOUNDFONTS=/usr/share/sounds/sf2/FluidR3_GM.sf2 memory_target=90 ;;
+timgm6mb) export SDL_SOUNDFONTS=/usr/share/sounds/sf2/TimGM6mb.sf2 memory_target=50 ;;
+*) echo "BANK is fluidr3 or timgm6mb" >&2; exit 2 ;;
+esac
+[ -r "$SDL_SOUNDFONTS" ] || { echo "no bank at $SDL_SOUNDFONTS" >&2; exit 1; }
 case "${SOUND:-server}" in
 server)
-    memory_target=52.8 cpu_target=1.3
     fail() { echo "$*" >&2; exit 1; }
     source "$(dirname "$0")/../../tests/e2e/sound_server.sh"
     start_sound_server
     unset SDL_AUDIODRIVER
     ;;
 dummy)
-    memory_target=53.4 cpu_target=1.0
     export SDL_AUDIODRIVER=dummy
     ;;
 *) echo "SOUND is server or dummy" >&2; exit 2 ;;
@@ -63,6 +68,6 @@ sleep "${SETTLE:-5}" # the music has started, the picture is shown
 before=$(cpu_ms "$pid"); sleep 10; after=$(cpu_ms "$pid")
 rss=$(rss_mib "$pid")
 cpu=$(awk -v ms="$((after - before))" 'BEGIN {printf "%.1f", ms / 100}')
-printf '%-28s %12s %12s\n' "sound: ${SOUND:-server}" "Zandrel" "target"
+printf '%-28s %12s %12s\n' "sound: ${SOUND:-server}, ${BANK:-timgm6mb}" "Zandrel" "target"
 printf '%-28s %12s %12s\n' "memory in a level (MiB)" "$rss" "<= $memory_target"
 printf '%-28s %12s %12s\n' "CPU in a level (% of core)" "$cpu" "<= $cpu_target"

@@ -1,16 +1,19 @@
-#include "platform/DateTime.h"
-#include "tests/dialogs/FindChild.h"
-#include "tests/dialogs/ScopedLocale.h"
-#include "platform/ScriptedAnswers.h"
 #include "dialogs/UDlgHighScores.h"
 #include "dialogs/UDlgNewHighScore.h"
+#include "platform/DateTime.h"
+#include "platform/ScriptedAnswers.h"
+#include "tests/dialogs/FindChild.h"
+#include "tests/dialogs/ScopedLocale.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,33 @@ TEST(HighScoresDialogTest, ListsEachPlaceAndLeavesEmptyPlacesBlank) {
     EXPECT_EQ(answers.AnswersLeft(), 0);
 }
 
+// A name read from a file may hold control characters: it stays on its one
+// line, each control shown as a blank.
+TEST(HighScoresDialogTest, ANameWithControlCharactersStaysOnOneLine) {
+    const struct {
+        const char* Case;
+        QString Stored;
+        QString Shown;
+    } cases[] = {
+        {"a line break", "Ann\nBob", "Ann Bob"},
+        {"a carriage return and a tab", "Ann\r\tBob", "Ann  Bob"},
+        {"the first and the last control", QString("\x01" "Ann") + QChar(0x9F), " Ann "},
+        {"delete", "Ann\x7f", "Ann "},
+        {"no control", "Zo\u00eb", "Zo\u00eb"},
+    };
+    HighScoreTable table{};
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        table[row] = MakeHighScoreEntry(cases[row].Stored, 3, 1000 - int(row), 45000.0);
+    ScriptedAnswers answers;
+    answers.PushDialog([&](QDialog& dialog) {
+        for (std::size_t row = 0; row < std::size(cases); ++row)
+            EXPECT_EQ(RowText(dialog, "txtName", int(row) + 1), cases[row].Shown) << cases[row].Case;
+        dialog.accept();
+    });
+    ShowHighScores(table, nullptr);
+    EXPECT_EQ(answers.AnswersLeft(), 0);
+}
+
 TEST(HighScoresDialogTest, FormatsScoresInTheUsersLocale) {
     {
         const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
@@ -110,7 +140,24 @@ QString AskNameWith(const std::function<void(TDlgNewHighScore&, QLineEdit&)>& sc
     return AskHighScoreName(3, nullptr);
 }
 
-TEST(NewHighScoreDialogTest, ShowsTheRankAndAsksForANameOfSixteenLatin1Characters) {
+// Types the text into the box one character at a time, as keys would.
+void Type(QLineEdit& box, const QString& text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = characters.toNextBoundary(); end > 0;
+         start = end, end = characters.toNextBoundary())
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, text.mid(start, end - start),
+                            Qt::NoModifier);
+}
+
+// Commits the text as an input method does (a word chosen in a Chinese or
+// Japanese input method arrives whole).
+void Compose(QLineEdit& box, const QString& text) {
+    QInputMethodEvent composed;
+    composed.setCommitString(text);
+    QCoreApplication::sendEvent(&box, &composed);
+}
+
+TEST(NewHighScoreDialogTest, ShowsTheRankAndAsksForANameOfSixteenBytes) {
     AskNameWith([](TDlgNewHighScore& dialog, QLineEdit& edName) {
         EXPECT_EQ(dialog.windowTitle(), "New High Score");
         // As designed, or wider where the font in use needs room for the prompt.
@@ -124,15 +171,62 @@ TEST(NewHighScoreDialogTest, ShowsTheRankAndAsksForANameOfSixteenLatin1Character
         EXPECT_EQ(dialog.focusWidget(), &edName);
         EXPECT_TRUE(FindChild<QPushButton>(dialog, "BtnOK").isDefault());
 
-        EXPECT_EQ(edName.maxLength(), 16);
-        QString greek = QString::fromUtf8("Ωmega");
-        int at = 0;
-        EXPECT_EQ(edName.validator()->validate(greek, at), QValidator::Invalid);
-        for (const QChar typed : QString::fromUtf8("Zoë Ω and more than sixteen"))
-            QTest::sendKeyEvent(QTest::Click, &edName, Qt::Key_unknown, QString(typed),
-                                Qt::NoModifier);
-        EXPECT_EQ(edName.text(), QString::fromUtf8("Zoë  and more th"));
+        // The box stops at 16 bytes of UTF-8: the 17th does not go in.
+        Type(edName, QString::fromUtf8("Zoë Ω and more than sixteen"));
+        EXPECT_EQ(edName.text(), QString::fromUtf8("Zoë Ω and more"));
     });
+}
+
+TEST(NewHighScoreDialogTest, NamesInAnyScriptAreStoredAsUtf8AndShownWhole) {
+    const struct {
+        const char* Case;
+        std::function<void(QLineEdit&)> Enter;
+        const char* Expected;
+    } cases[] = {
+        {"Cyrillic, typed past the end", [](QLineEdit& box) { Type(box, "Иван Петров"); },
+         "Иван Пет"},
+        {"Polish", [](QLineEdit& box) { Type(box, "Łukasz Żółw"); }, "Łukasz Żółw"},
+        {"Czech", [](QLineEdit& box) { Type(box, "Jiří Čech"); }, "Jiří Čech"},
+        {"Arabic", [](QLineEdit& box) { Type(box, "محمد علي"); }, "محمد علي"},
+        {"Chinese from an input method", [](QLineEdit& box) { Compose(box, "王伟"); }, "王伟"},
+        {"Japanese, more than fits", [](QLineEdit& box) { Compose(box, "山田太郎さん"); },
+         "山田太郎さ"},
+        {"pasted into the middle, cut where it was pasted",
+         [](QLineEdit& box) {
+             Type(box, "Ann Lee");
+             box.setCursorPosition(4);
+             box.insert(QString::fromUtf8("Мария "));
+         },
+         "Ann МариLee"},
+        {"a pasted line break and tab left out",
+         [](QLineEdit& box) { box.insert(QString::fromUtf8("Ann\n\tLee")); }, "AnnLee"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString name = AskNameWith([&](TDlgNewHighScore& dialog, QLineEdit& edName) {
+            c.Enter(edName);
+            EXPECT_EQ(edName.text(), QString::fromUtf8(c.Expected)) << "the box shows what is kept";
+            FindChild<QPushButton>(dialog, "BtnOK").click();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(name, QString::fromUtf8(c.Expected));
+
+        HighScoreTable table{};
+        table[0] = MakeHighScoreEntry(name, 7, 5000, 46000.5);
+        EXPECT_EQ(
+            QByteArray(reinterpret_cast<const char*>(table[0].NameChars), table[0].NameLength),
+            QByteArray(c.Expected));
+        ScriptedAnswers answers;
+        answers.PushDialog([&](QDialog& dialog) {
+            const QLabel& shown = FindChild<QLabel>(dialog, "txtName01");
+            EXPECT_EQ(shown.text(), QString::fromUtf8(c.Expected));
+            EXPECT_LE(QFontMetrics(shown.font()).horizontalAdvance(shown.text()),
+                      shown.contentsRect().width());
+            FindChild<QPushButton>(dialog, "OKBtn").click();
+        });
+        ShowHighScores(table, nullptr);
+        EXPECT_EQ(answers.AnswersLeft(), 0);
+    }
 }
 
 TEST(NewHighScoreDialogTest, ReturnsTheTrimmedNameOnOkAndNothingOtherwise) {

@@ -79,12 +79,53 @@ TEST(ResetHighScoresTest, ZeroesTheScoresSoTheNextResultTakesRankOne) {
     EXPECT_EQ(table[1].Name(), "P1");
 }
 
-TEST(HighScoreEntryTest, NamesAreSixteenLatin1Characters) {
-    HighScoreEntry entry;
-    entry.SetName(QString::fromUtf8("Zoë Ωmega & a very long tail"));
-    EXPECT_EQ(entry.NameLength, 16);
-    EXPECT_EQ(entry.Name(), QString::fromUtf8("Zoë ?mega & a ve"));
-    EXPECT_EQ(entry.NameChars[2], 0xEB);
+TEST(HighScoreEntryTest, NamesAreStoredAsUtf8CutAtACharacterWithinSixteenBytes) {
+    const struct {
+        const char* Name;
+        const char* Stored;
+    } cases[] = {
+        {"Zoë Ωmega & a very long tail", "Zoë Ωmega & a "},
+        {"Łukasz Kowalski", "Łukasz Kowalski"}, // exactly 16 bytes
+        {"Иван Петров", "Иван Пет"},            // 15: "р" would make 17
+        {"山田太郎さん", "山田太郎さ"},         // five of three bytes
+        {"王伟", "王伟"},
+        {"محمد عبد الله", "محمد عبد "},
+        {"😀😀😀😀😀", "😀😀😀😀"},                             // four of four bytes
+        {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", // an accent stays with its letter
+         "e\u0301e\u0301e\u0301e\u0301e\u0301"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        HighScoreEntry entry;
+        entry.SetName(QString::fromUtf8(c.Name));
+        const QByteArray expected(c.Stored);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(entry.NameChars), entry.NameLength),
+                  expected)
+            << c.Name;
+        EXPECT_EQ(entry.Name(), QString::fromUtf8(expected)) << c.Name;
+    }
+}
+
+TEST(HighScoreEntryTest, StoredNamesReadAsUtf8WhenValidAndAsLatin1Otherwise) {
+    const struct {
+        const char* Case;
+        QByteArray Stored;
+        QString Expected;
+    } cases[] = {
+        {"UTF-8", "Zo\xC3\xAB", QString::fromUtf8("Zoë")},
+        {"Latin-1", "Zo\xEB M\xFCller", QString::fromUtf8("Zoë Müller")},
+        {"Latin-1 with a byte that starts a UTF-8 sequence", "J\xFCrgen \xC6",
+         QString::fromUtf8("Jürgen Æ")},
+        {"UTF-8 cut inside a character", "\xD0\x98\xD0", QString::fromUtf8("Ð\u0098Ð")},
+        {"plain ASCII", "Ann", "Ann"},
+    };
+    for (const auto& c : cases) {
+        HighScoreEntry entry;
+        entry.NameLength = static_cast<std::uint8_t>(c.Stored.size());
+        std::memcpy(entry.NameChars, c.Stored.constData(),
+                    static_cast<std::size_t>(c.Stored.size()));
+        EXPECT_EQ(entry.Name(), c.Expected) << c.Case;
+    }
 }
 
 TEST(HighScoreFileNameTest, ReplacesOrAddsTheExtension) {
@@ -145,6 +186,59 @@ TEST_F(HighScoreFileTest, SavingAndLoadingGivesTheSameTableBack) {
     HighScoreTable again{};
     LoadHighScores(qpath_, again);
     EXPECT_EQ(Bytes(again), Bytes(table));
+}
+
+// A table written before names took any script: Latin-1 names, one byte a
+// character, complemented; filler beyond the names and in the pad bytes.
+std::string Latin1TableFile() {
+    const char* const names[] = {"Zo\xEB M\xFCller",
+                                 "J\xFCrgen",
+                                 "\xC6r\xF8sk\xF8"
+                                 "bing",
+                                 "Ann",
+                                 "Fran\xE7ois",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 ""};
+    std::string file(320, '\0');
+    for (int rank = 0; rank < HighScoreCount; ++rank) {
+        char* entry = file.data() + rank * 32;
+        const QByteArray name = ScrambleName(names[rank]);
+        entry[0] = static_cast<char>(name.size());
+        std::memcpy(entry + 1, name.constData(), static_cast<std::size_t>(name.size()));
+        entry[16] = static_cast<char>(0xA5); // what the old game left beyond the name
+        entry[17] = static_cast<char>(rank);
+        entry[18] = static_cast<char>(rank + 1);
+        entry[20] = static_cast<char>(names[rank][0] ? 100 - rank : 0);
+        entry[31] = 0x40;
+    }
+    return file;
+}
+
+TEST_F(HighScoreFileTest, ATableWithLatin1NamesReadsAsBeforeAndIsWrittenBackUnchanged) {
+    const std::string old = Latin1TableFile();
+    TempFolder::Write(path_, old);
+    HighScoreTable table{};
+    LoadHighScores(qpath_, table);
+    EXPECT_EQ(NamesOf(table).mid(0, 5),
+              QStringList({QString::fromUtf8("Zoë Müller"), QString::fromUtf8("Jürgen"),
+                           QString::fromUtf8("Ærøskøbing"), "Ann", QString::fromUtf8("François")}));
+    SaveHighScores(qpath_, table);
+    EXPECT_EQ(TempFolder::Read(path_), old);
+
+    // A new name joins in UTF-8; the old ones keep their bytes.
+    InsertHighScore(table, MakeHighScoreEntry(QString::fromUtf8("Łukasz"), 3, 100, 46000.0));
+    SaveHighScores(qpath_, table);
+    const std::string written = TempFolder::Read(path_);
+    EXPECT_EQ(written.substr(0, 32), old.substr(0, 32));
+    EXPECT_EQ(written.substr(1 * 32 + 1, 7), ScrambleName("\xC5\x81ukasz").toStdString());
+    EXPECT_EQ(written.substr(2 * 32, 8 * 32), old.substr(1 * 32, 8 * 32));
+    HighScoreTable again{};
+    LoadHighScores(qpath_, again);
+    EXPECT_EQ(again[1].Name(), QString::fromUtf8("Łukasz"));
+    EXPECT_EQ(again[2].Name(), QString::fromUtf8("Jürgen"));
 }
 
 TEST_F(HighScoreFileTest, ASaveCreatesTheGamesMissingDataFolder) {

@@ -111,7 +111,7 @@ TEST_F(IniFileTest, WritesALineBreakInAValueAsABlank) {
     EXPECT_EQ(Saved(file), "[S]\nk=one  [Injected] two\n");
 }
 
-TEST_F(IniFileTest, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
+TEST_F(IniFileTest, AFailedSaveGivesItsReasonAndKeepsTheOldOne) {
     const std::string folderInTheWay = folder_.PathOf("Kestrum.ini.d");
     std::filesystem::create_directory(folderInTheWay);
     IniFile file(folderInTheWay);
@@ -120,8 +120,8 @@ TEST_F(IniFileTest, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
         file.Save();
         FAIL() << "saving over a folder succeeded";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(folderInTheWay), std::string::npos)
-            << error.what();
+        // The reason alone, in English: the caller names the file in its own language.
+        EXPECT_STREQ(error.what(), "File access denied (it is a folder)");
     }
     EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
 }

@@ -177,13 +177,13 @@ TEST_F(SettingsTest, BooleansAndTextsFromTheFile) {
     EXPECT_EQ(window.LastFileName, "/games/kept.zdl") << "a missing key keeps the current value";
 }
 
-TEST_F(SettingsTest, AnUnwritableTargetGivesAnErrorThatNamesTheFile) {
+TEST_F(SettingsTest, AnUnwritableTargetGivesTheReason) {
     std::filesystem::create_directory(path_);
     try {
         WriteSettings(qpath_, Title, Designed());
         FAIL() << "wrote over a folder";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(path_), std::string::npos) << error.what();
+        EXPECT_STREQ(error.what(), "File access denied (it is a folder)");
     }
 }
 

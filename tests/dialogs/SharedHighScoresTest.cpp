@@ -2,12 +2,16 @@
 // for one process with its own table and its own changes.
 
 #include "dialogs/SharedHighScores.h"
+#include "fileio/FileIO.h"
 #include "tests/dialogs/TempFolder.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zandrel::test {
 namespace {
@@ -58,20 +62,20 @@ protected:
 TEST_F(SharedHighScoresTest, EachGameKeepsWhatTheOtherStoredSinceItRead) {
     RunningGame first(path_);
     RunningGame second(path_);
-    first.Finish("Cid", 800);
-    second.Finish("Dee", 700);
-    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Cid 800", "Dee 700", "Bob 500"}));
+    first.Finish("Иван Пет", 800);
+    second.Finish("山田太郎", 700);
+    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Иван Пет 800", "山田太郎 700", "Bob 500"}));
     // The one closed last no longer writes its old table over the other's entries.
     first.Close();
     second.Close();
-    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Cid 800", "Dee 700", "Bob 500"}));
-    EXPECT_EQ(first.Table[2].Name(), "Dee") << "saving brings the other's entries in";
+    EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Иван Пет 800", "山田太郎 700", "Bob 500"}));
+    EXPECT_EQ(first.Table[2].Name(), "山田太郎") << "saving brings the other's entries in";
 }
 
 TEST_F(SharedHighScoresTest, TheHiddenResetClearsWhatWasStoredWhenItIsSaved) {
     RunningGame first(path_);
     RunningGame second(path_);
-    first.Finish("Cid", 800);
+    first.Finish("Иван Пет", 800);
     second.HiddenReset();
     second.Finish("Eve", 50);
     EXPECT_EQ(Stored(path_), QStringList({"Eve 50"}));
@@ -90,6 +94,48 @@ TEST_F(SharedHighScoresTest, WithoutAWholeFileTheTableIsWrittenAsItStands) {
         game.Close();
         EXPECT_EQ(Stored(path_), QStringList({"Ann 1000", "Cid 800", "Bob 500"}))
             << damage.size() << " bytes before";
+    }
+}
+
+// Two games (two processes) that save their first high score at the same
+// moment, on an account with no data folder yet: the folder is made before
+// the lock is taken, so the second waits for the first and both entries stay.
+TEST(FirstHighScoreSaveTest, TwoGamesAtOnceKeepBothEntries) {
+    const TempFolder folder;
+    for (int round = 0; round < 30; ++round) {
+        const QString path =
+            QString::fromStdString(folder.PathOf("round" + std::to_string(round))) +
+            "/zandrel/Zandrel.zsc";
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        auto game = [&](const char* name, std::int32_t score) {
+            const pid_t child = ::fork();
+            if (child != 0)
+                return child;
+            HighScoreTable table{};
+            HighScoreChanges changes;
+            const HighScoreEntry entry = MakeHighScoreEntry(name, 2, score, 46000.0);
+            InsertHighScore(table, entry);
+            changes.Added(entry);
+            ::close(start[1]);
+            char go = 0;
+            (void)!::read(start[0], &go, 1); // both start when the pipe closes
+            try {
+                SaveSharedHighScores(path, table, changes);
+            } catch (const FileError&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        };
+        const pid_t games[] = {game("Ann", 300), game("Bob", 200)};
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t each : games) {
+            int status = 0;
+            ::waitpid(each, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        ASSERT_EQ(Stored(path), QStringList({"Ann 300", "Bob 200"})) << "round " << round;
     }
 }
 

@@ -27,6 +27,16 @@ wait_for_displays "$work/saved.png" "the saved game's level, score and progress"
 kill "$game_pid"
 wait_for_exit
 
+# A name that is not valid text (a download from another system): opened by
+# its bytes as given.
+odd=$work/$'bad\xff\xfe.zdl'
+cp "$saved" "$odd"
+start_game "$odd"
+wait_for_displays "$work/saved.png" "the saved game named by bytes that are not text"
+[ "$(game_windows)" -eq 1 ] || fail "an error box came up for the name that is not text"
+kill "$game_pid"
+wait_for_exit
+
 # Missing and damaged files: one error box over the window, then the
 # window as it starts without a file.
 printf 'not a saved game\n' >"$work/damaged.zdl"
@@ -40,14 +50,21 @@ for file in "$work/missing.zdl" "$work/damaged.zdl"; do
     wait_for_exit
 done
 
-# Refused before any window: the usage line alone on standard error.
+# Refused before any window, on standard error: an unknown option named on
+# its own line, then the usage line; a second saved game, the usage line.
 for arguments in "--no-such-option" "-x" "$work/a.zdl $work/b.zdl"; do
     status=0 # $arguments unquoted: the last case is two arguments
     "$work/app/Zandrel" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
     [ "$status" -eq 2 ] || fail "zandrel $arguments ended with status $status, wanted 2"
     [ ! -s "$work/out.txt" ] || fail "zandrel $arguments printed on standard output"
-    grep -qx 'Usage: Zandrel \[--help | --version | SAVED_GAME.zdl\] .*' "$work/err.txt" &&
-        [ "$(wc -l <"$work/err.txt")" -eq 1 ] ||
+    expected_lines=1
+    if [[ $arguments == -* ]]; then
+        expected_lines=2
+        [ "$(head -n1 "$work/err.txt")" = "Zandrel: unknown option '$arguments'" ] ||
+            fail "zandrel $arguments did not name the option: $(cat "$work/err.txt")"
+    fi
+    tail -n1 "$work/err.txt" | grep -qx 'Usage: Zandrel \[--help | --version | SAVED_GAME.zdl\] .*' &&
+        [ "$(wc -l <"$work/err.txt")" -eq "$expected_lines" ] ||
         fail "zandrel $arguments printed: $(cat "$work/err.txt")"
 done
 echo "open from the command line: ok"

@@ -1,7 +1,8 @@
 # Shared by the end-to-end tests: a private X server, a private copy of the
 # game's folder and its own settings folder, cleaned up on exit.
 # Usage: source xsession.sh <folder of the built game>, or with an empty
-# folder for a test that starts the game from elsewhere.
+# folder for a test that starts the game from elsewhere. The X screen is
+# 1280 by 1024 unless ZANDREL_E2E_SCREEN gives another size (WIDTHxHEIGHT).
 
 set -euo pipefail
 game_bin=$1
@@ -14,7 +15,7 @@ if [ -n "$game_bin" ]; then
 fi
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ZANDREL_E2E_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 game_pid=""
 background_pids=() # further helpers a test starts, ended with the session

@@ -3,59 +3,22 @@
 // and left as it was. Run as root, the checks give up root in a child process.
 
 #include "fileio/FileIO.h"
+#include "tests/fileio/OtherUser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <sstream>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zandrel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kCannotDropRoot = 77;
-constexpr uid_t kNobody = 65534;
-
-// Runs `check` as an ordinary user and returns what it found wrong (empty:
-// nothing), or nothing when no ordinary user could be had.
-std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& check) {
-    if (::geteuid() != 0)
-        return check();
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(kCannotDropRoot);
-        const std::string found = check();
-        const ssize_t written = ::write(channel[1], found.data(), found.size());
-        ::_exit(written == static_cast<ssize_t>(found.size()) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string found;
-    char chunk[512];
-    for (ssize_t got; (got = ::read(channel[0], chunk, sizeof chunk)) > 0;)
-        found.append(chunk, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDropRoot)
-        return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return found + " (the check ended abnormally)";
-    return found;
-}
 
 std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

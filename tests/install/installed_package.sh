@@ -51,8 +51,14 @@ mapfile -t linked < <(dpkg-query -S "${patterns[@]}" | cut -d: -f1 | sort -u)
 depends=$(field Depends)
 # Computed from the executable's libraries, plus what the game loads itself.
 for needed in "${linked[@]}" libsdl2-2.0-0 libfluidsynth3 libmpg123-0 timgm6mb-soundfont \
-    qt6-translations-l10n fonts-noto-cjk; do
+    qt6-wayland; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+# What the game does without: recommended, never required.
+recommends=$(field Recommends)
+for wanted in qt6-translations-l10n fonts-noto-cjk fluid-soundfont-gm; do
+    [[ ", $recommends," == *", $wanted"[\ ,]* ]] || fail "Recommends lacks $wanted: $recommends"
+    [[ ", $depends," != *", $wanted"[\ ,]* ]] || fail "Depends holds $wanted: $depends"
 done
 for file in usr/games/zandrel usr/share/zandrel/ZandrelRes/Shape0.bmp \
     usr/share/zandrel/ZandrelRes/01.wav usr/share/zandrel/ZandrelRes/01.mid \

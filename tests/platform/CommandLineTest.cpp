@@ -22,6 +22,11 @@ const CommandLine PlainStart{};
 const CommandLine HelpReply{Outcome::Reply, Usage, std::nullopt};
 const CommandLine VersionReply{Outcome::Reply, "Zandrel 2.0", std::nullopt};
 const CommandLine Refused{Outcome::UsageError, Usage, std::nullopt};
+// The option not understood, named on a line before the usage line.
+CommandLine RefusedOption(const std::string& option) {
+    return {Outcome::UsageError, "zandrel: unknown option '" + option + "'\n" + Usage,
+            std::nullopt};
+}
 
 CommandLine Opening(const char* path) { return {Outcome::Start, {}, path}; }
 
@@ -45,11 +50,13 @@ TEST(CommandLineTest, AnswersStartsOrRefusesAsTheFirstDecidingArgumentSays) {
         {"a lone dash is a path", {"-"}, Opening("-")},
         {"after -- a dash starts a path", {"--", "-odd.zdl"}, Opening("-odd.zdl")},
         {"--version after a saved game", {"a.zdl", "--version"}, VersionReply},
-        {"an unknown long option", {"--versions"}, Refused},
-        {"an unknown short option", {"-x"}, Refused},
-        {"no prefix match", {"--he"}, Refused},
-        {"one dash of --help is not enough", {"-help"}, Refused},
-        {"an unknown option before --version", {"--bogus", "--version"}, Refused},
+        {"an unknown long option", {"--versions"}, RefusedOption("--versions")},
+        {"an unknown short option", {"-x"}, RefusedOption("-x")},
+        {"no prefix match", {"--he"}, RefusedOption("--he")},
+        {"one dash of --help is not enough", {"-help"}, RefusedOption("-help")},
+        {"an unknown option before --version", {"--bogus", "--version"},
+         RefusedOption("--bogus")},
+        {"an unknown option after a saved game", {"a.zdl", "--bogus"}, RefusedOption("--bogus")},
         {"a second saved game", {"a.zdl", "b.zdl"}, Refused},
         {"a second path after --", {"a.zdl", "--", "b.zdl"}, Refused},
         {"an empty path", {""}, Refused},

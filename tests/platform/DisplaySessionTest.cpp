@@ -30,6 +30,22 @@ TEST(DisplaySessionTest, AWindowSystemWithoutItsDisplayIsUnreachable) {
         EXPECT_EQ(platform::DisplayReachable(c.Environment), c.Reachable) << c.Name;
 }
 
+TEST(DisplaySessionTest, AWaylandSessionIsAskedForWaylandFirstUnlessThePlayerChose) {
+    const struct {
+        const char* Name;
+        DisplayEnvironment Environment;
+        const char* Preferred;
+    } cases[] = {
+        {"Wayland alone", {"", "", "wayland-0"}, "wayland;xcb"},
+        {"Wayland with XWayland", {"", ":0", "wayland-0"}, "wayland;xcb"},
+        {"X11 alone: Qt's own choice", {"", ":0", ""}, ""},
+        {"X11 chosen on Wayland", {"xcb", ":0", "wayland-0"}, ""},
+        {"no display at all", {"", "", ""}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::PreferredPlatform(c.Environment), c.Preferred) << c.Name;
+}
+
 TEST(DisplaySessionTest, APlatformOnTheCommandLineComesBeforeTheEnvironment) {
     const std::vector<const char*> arguments = {"zandrel", "-platform", "offscreen"};
     setenv("QT_QPA_PLATFORM", "xcb", 1);

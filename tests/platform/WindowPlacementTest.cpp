@@ -34,9 +34,33 @@ TEST(WindowPlacementTest, AWindowOffEveryScreenComesBackWholeOntoTheNearest) {
         EXPECT_EQ(platform::PlaceOnScreens({c.Saved, window}, two), c.Placed) << c.Name;
 }
 
-TEST(WindowPlacementTest, ALargerWindowKeepsItsCornerOnTheScreenAndNoScreensChangeNothing) {
-    const std::vector<ScreenArea> small = {{{0, 0, 400, 300}, {0, 0, 400, 300}}};
-    EXPECT_EQ(platform::PlaceOnScreens({900, 900, 501, 446}, small), QPoint(0, 0));
+// A window larger than the work area keeps its caption bar on the screen: its
+// top at the work area's top, and its right end, where the close button is,
+// inside the work area when it is wider too.
+TEST(WindowPlacementTest, ALargerWindowKeepsItsCaptionAndCloseButtonOnTheScreen) {
+    const QRect workArea(0, 27, 640, 373); // 1280 by 800 at a scale of 2, a panel at the top
+    const std::vector<ScreenArea> screen = {{{0, 0, 640, 400}, workArea}};
+    const struct {
+        const char* Name;
+        QSize Window;
+        QPoint Saved;
+        QPoint Placed;
+    } cases[] = {
+        {"taller: its top under the panel", {501, 446}, {191, 105}, {139, 27}},
+        {"taller, saved above the screen", {501, 446}, {100, -500}, {100, 27}},
+        {"wider and taller: its right end on the screen", {800, 446}, {300, 300}, {640 - 800, 27}},
+        {"wider, saved far left", {800, 300}, {-2000, 50}, {640 - 800, 50}},
+    };
+    for (const auto& c : cases) {
+        const QPoint placed = platform::PlaceOnScreens({c.Saved, c.Window}, screen);
+        EXPECT_EQ(placed, c.Placed) << c.Name;
+        const QRect frame(placed, c.Window);
+        const QPoint closeButton(frame.right() - 10, frame.top() + 10);
+        EXPECT_TRUE(workArea.contains(closeButton)) << c.Name;
+    }
+}
+
+TEST(WindowPlacementTest, NoScreensChangeNothing) {
     EXPECT_EQ(platform::PlaceOnScreens({900, 900, 501, 446}, {}), QPoint(900, 900));
 }
 

@@ -5,6 +5,7 @@
 #include "tests/resources/Loudness.h"
 #include "tests/resources/ResourceFolder.h"
 #include "tests/resources/ResourceReaders.h"
+#include "tests/resources/Spectrum.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundCase{13, "fall", 0.6}, SoundCase{14, "tricky swap", 1.0},
                     SoundCase{15, "tricky change", 1.0}));
 
-double Loudness(int number) {
-    const Wave wave = ReadWave(NumberedResource(number, "wav"));
+std::vector<double> Samples(const Wave& wave) {
     std::vector<double> samples;
     for (std::int16_t sample : wave.samples) {
         samples.push_back(sample / 32768.0);
     }
-    return MaxMomentaryLoudness(samples, wave.sampleRate);
+    return samples;
+}
+
+double Loudness(int number) {
+    const Wave wave = ReadWave(NumberedResource(number, "wav"));
+    return MaxMomentaryLoudness(Samples(wave), wave.sampleRate);
 }
 
 TEST(SoundEffects, WarningsSoundQuieterThanRewards) {
@@ -91,6 +96,46 @@ TEST(SoundEffects, WarningsSoundQuieterThanRewards) {
             EXPECT_LT(Loudness(warning), Loudness(reward) - 2.0)
                 << warningName << " is not quieter than " << rewardName;
         }
+    }
+}
+
+// Level done is the game's reward: only the other rewards may sound louder.
+TEST(SoundEffects, NoEffectButARewardSoundsLouderThanLevelDone) {
+    const int levelDone = 6;
+    for (int number = 1; number <= 15; ++number) {
+        if (number == 5 || number == 12)
+            continue; // level start and vanish, rewards themselves
+        EXPECT_LE(Loudness(number), Loudness(levelDone)) << "effect " << number;
+    }
+}
+
+// Laptop speakers give little below 1 kHz: the effects of the game's end,
+// of closing and of a refused move carry their weight above it.
+TEST(SoundEffects, EffectsOfTheEndAndOfRefusalsCarryOnSmallSpeakers) {
+    const std::vector<std::pair<int, const char*>> effects{
+        {2, "exit"}, {4, "game over"}, {9, "not adjacent"}, {10, "no row"}};
+    for (const auto& [number, name] : effects) {
+        const Wave wave = ReadWave(NumberedResource(number, "wav"));
+        const double centroid = SpectralCentroid(Samples(wave), wave.sampleRate);
+        std::cout << name << ": spectral centroid " << centroid << " Hz\n";
+        EXPECT_GE(centroid, 1000.0) << name;
+    }
+}
+
+// Sines at exact frequencies of the transform, alone and in an equal pair:
+// the centroid lies at the one frequency, or midway between the two.
+TEST(Spectrum, CentroidLiesAtTheMeanFrequencyOfEqualSines) {
+    constexpr int kRate = 44100;
+    constexpr std::size_t kLength = 32768;
+    const double bin = static_cast<double>(kRate) / kLength;
+    const std::vector<std::pair<std::vector<int>, double>> cases{{{1114}, 1114 * bin},
+                                                                 {{371, 1857}, 1114 * bin}};
+    for (const auto& [bins, expected] : cases) {
+        std::vector<double> samples(kLength, 0.0);
+        for (int k : bins)
+            for (std::size_t i = 0; i < kLength; ++i)
+                samples[i] += 0.2 * std::sin(2.0 * std::numbers::pi * k * static_cast<double>(i) / kLength);
+        EXPECT_NEAR(SpectralCentroid(samples, kRate), expected, 2.0) << bins.size() << " sines";
     }
 }
 

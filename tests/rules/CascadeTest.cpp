@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace zandrel::test {
 namespace {
@@ -17,10 +18,13 @@ TBoard Diagonal() {
 
 struct Cascade {
     RecordedGame game;
-    explicit Cascade(const TBoard& board, std::uint16_t level = 1) {
+    explicit Cascade(const TBoard& board, std::uint16_t level = 1, std::int32_t score = 0,
+                     std::int32_t disposed = 0) {
         GameState record;
         record.Board = board;
         record.Level = level;
+        record.Score = score;
+        record.Disposed = disposed;
         record.ItemKinds = 8;
         GameRandom random;
         random.Reseed(4242);
@@ -153,6 +157,31 @@ TEST(ResolveRuns, FiveItemsAtLevelTwelveScore600) {
     EXPECT_EQ(cascade.game.View.Only("grade").front(), "grade 5");
     EXPECT_GE(cascade.game.Live.State().Disposed, 5);
     EXPECT_EQ(cascade.game.Live.State().Score, cascade.game.Live.State().Disposed * 120);
+}
+
+// Score and items taken stop at their largest value; they never wrap to a
+// negative number, which no saved game would load again.
+TEST(ResolveRuns, CountsStopAtTheirLargestValue) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    TBoard board = Diagonal();
+    for (int column = 2; column <= 6; ++column)
+        At(board, 4, column) = 7;
+    const GameState gained = Cascade(board, 12).game.Live.State(); // from zero
+    const struct {
+        const char* Name;
+        std::int32_t Score;
+        std::int32_t Disposed;
+    } cases[] = {
+        {"both at the largest", std::int32_t(largest), std::int32_t(largest)},
+        {"a point below", std::int32_t(largest - 1), std::int32_t(largest - 1)},
+        {"far enough below", std::int32_t(largest - 100000), 1000},
+    };
+    for (const auto& c : cases) {
+        const GameState after = Cascade(board, 12, c.Score, c.Disposed).game.Live.State();
+        EXPECT_EQ(after.Score, std::min(largest, std::int64_t{c.Score} + gained.Score)) << c.Name;
+        EXPECT_EQ(after.Disposed, std::min(largest, std::int64_t{c.Disposed} + gained.Disposed))
+            << c.Name;
+    }
 }
 
 TEST(PerformSwap, SwapsRedrawsAndSounds) {

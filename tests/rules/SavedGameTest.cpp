@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace zandrel::test {
@@ -78,6 +79,9 @@ TEST(SavedGameBytes, RefusesRecordsNoNormalGameHolds) {
         {"5 kinds on level 9", [](GameState& s) { s.Level = 9; }},
         {"tricky 33", [](GameState& s) { s.TrickyCount = 33; }},
         {"progress 20", [](GameState& s) { s.Progress = 20; }},
+        {"negative score", [](GameState& s) { s.Score = -1; }},
+        {"score wrapped", [](GameState& s) { s.Score = std::numeric_limits<std::int32_t>::min(); }},
+        {"negative items taken", [](GameState& s) { s.Disposed = -5; }},
         {"empty cell", [](GameState& s) { At(s.Board, 4, 4) = 0; }},
         {"kind above ItemKinds", [](GameState& s) { At(s.Board, 4, 4) = 6; }},
         {"marked cell", [](GameState& s) { At(s.Board, 4, 4) = 17; }},

@@ -75,6 +75,24 @@ TEST_F(DragTest, ADragOntoANeighbourPlaysAsTwoClicks) {
     EXPECT_EQ(Selected(), 0);
 }
 
+// The item clicked first and then dragged onto its neighbour swaps with it:
+// the drag keeps the selection instead of letting the item go.
+TEST_F(DragTest, ADragFromTheSelectedItemSwapsIt) {
+    StartGame();
+    const Move move = ParseMove(form_->LiveGame().Possibilities().front());
+    SilentGame clicks(form_->LiveGame());
+    clicks.Live.GameItemClick(move.Row, move.Column);
+    clicks.Live.GameItemClick(move.Target().Y, move.Target().X);
+
+    Click(move.Row, move.Column);
+    ASSERT_EQ(Selected(), 1);
+    Drag(move.Row, move.Column, Towards(move.Target().Y - move.Row, move.Target().X - move.Column));
+    const GameState& dragged = form_->LiveGame().State();
+    EXPECT_EQ(std::memcmp(&dragged, &clicks.Live.State(), sizeof dragged), 0);
+    EXPECT_EQ(form_->LiveGame().GaugeProgress(), 1);
+    EXPECT_EQ(Selected(), 0);
+}
+
 TEST_F(DragTest, OtherDragsSelectOnlyTheFirstItemOrRefuseAsAClickWould) {
     StartGame();
     const int slight = QApplication::startDragDistance() - 1;

@@ -1,4 +1,6 @@
 #include "tests/window/FormFixture.h"
+#include "platform/SessionLanguage.h"
+#include "tests/fileio/HostileFiles.h"
 #include "rules/SavedGame.h"
 #include "tests/rules/Position.h"
 #include "tests/rules/SilentPresentation.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <optional>
 
 namespace zandrel::test {
 namespace {
@@ -258,17 +261,20 @@ TEST_F(LifecycleTest, ClosingAsksOnlyDuringAGameWithYesAsDefault) {
     EXPECT_TRUE(form_->close());
 }
 
+// Commands asked while another runs are dropped; a close waits for its end.
 TEST_F(LifecycleTest, CommandsWaitWhileATurnRuns) {
     StartGame();
-    const qsizetype asked = script_->Asked().size();
+    AskedTexts();
+    script_->PushButton(Button::No);
     form_->LiveGame().RunCommand([&] {
         form_->ActStart->trigger();
         form_->ActSuicide->trigger();
         form_->ActUndo->trigger();
         form_->ActHint->trigger();
         EXPECT_FALSE(form_->close());
+        EXPECT_EQ(AskedTexts(), QStringList{}) << "nothing asked while the command runs";
     });
-    EXPECT_EQ(script_->Asked().size(), asked);
+    EXPECT_EQ(AskedTexts(), QStringList{"Are you sure to quit?"});
     EXPECT_FALSE(form_->LiveGame().Busy());
 }
 
@@ -461,6 +467,65 @@ TEST_F(HookedLifecycleTest, ACloseDuringATurnAsksWhenTheTurnHasEnded) {
     }
 }
 
+// A close asked while a load draws the board is answered once the load has
+// ended, whether the game came from the command line or the Load dialog.
+TEST_F(HookedLifecycleTest, ACloseDuringALoadAsksWhenTheLoadHasEnded) {
+    const QString path = files_.path() + "/close.zdl";
+    StartGame();
+    script_->PushFile(path);
+    form_->ActSaveAs->trigger();
+    const struct {
+        const char* Name;
+        std::function<void()> Load;
+    } loads[] = {
+        {"from the command line",
+         [&] { form_->OpenSavedGame(QFile::encodeName(path).toStdString()); }},
+        {"from the Load dialog",
+         [&] {
+             script_->PushFile(path);
+             form_->ActLoad->trigger();
+         }},
+    };
+    for (const auto& load : loads) {
+        Hooked().BeforeCell = [this](std::uint8_t) {
+            form_->close();
+            return true;
+        };
+        script_->PushButton(Button::Yes); // load over the running game
+        script_->PushButton(Button::No);  // and stay
+        AskedTexts();
+        load.Load();
+        const QStringList asked = AskedTexts();
+        EXPECT_EQ(asked.filter("Are you sure to load game").size(), 1) << load.Name;
+        EXPECT_EQ(asked.value(asked.size() - 1), "Are you sure to quit?") << load.Name;
+        EXPECT_EQ(form_->StatusLine()->text(), "Game Loaded") << load.Name;
+        EXPECT_EQ(script_->AnswersLeft(), 0) << load.Name;
+    }
+}
+
+// A pipe, a device or a socket chosen as a saved game is refused at once,
+// with the file's name, and the game in play goes on.
+TEST_F(LifecycleTest, WhatIsNoFileIsRefusedAsASavedGame) {
+    StartGame();
+    PlayFirstMove();
+    const GameState before = form_->LiveGame().State();
+    for (const HostileKind& kind : HostileKinds()) {
+        const QString path = files_.path() + "/" + kind.Name + ".zdl";
+        if (!kind.Make(path.toStdString()))
+            continue; // a device takes root (and a system that lets it make one)
+        script_->PushFile(path);
+        script_->PushButton(Button::Yes);
+        const bool waited = ReadWaitedOnPipe(path.toStdString(), [&] { form_->ActLoad->trigger(); });
+        EXPECT_FALSE(waited) << kind.Name << ": the load waited on it";
+        EXPECT_EQ(LastAsked().Kind, "error") << kind.Name;
+        EXPECT_EQ(LastAsked().Text, "The game could not be read from \"" + path +
+                                        "\": File access denied (it is not an ordinary file).")
+            << kind.Name;
+        EXPECT_EQ(std::memcmp(&form_->LiveGame().State(), &before, sizeof before), 0) << kind.Name;
+        EXPECT_TRUE(form_->LiveGame().Playing()) << kind.Name;
+    }
+}
+
 // The high-score list shows what every running copy has stored, read again
 // from the shared file, together with this copy's own changes.
 TEST_F(LifecycleTest, TheHighScoreListShowsEntriesAnotherCopyStored) {
@@ -538,6 +603,67 @@ TEST_F(LifecycleTest, FilesThatCannotBeWrittenNeverStopPlay) {
     EXPECT_TRUE(QFileInfo(scores).isDir());
 }
 
+// In another language each message is that language's whole: each file named
+// once, with its reason in the same language.
+TEST_F(LifecycleTest, TheNoticeOfUnwritableFilesSpeaksOneLanguage) {
+    const platform::SessionLanguage polish({"pl-PL"}, QStringLiteral(ZANDREL_LANGUAGE_FIXTURE_DIR));
+    ASSERT_EQ(polish.Name(), "pl");
+    const QString settings = files_.path() + "/Kestrum.ini";
+    const QString scores = files_.path() + "/Zandrel.zsc";
+    QFile::remove(settings);
+    QFile::remove(scores);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_TRUE(QDir().mkpath(scores));
+    AskedTexts();
+    EXPECT_TRUE(form_->close());
+    EXPECT_EQ(AskedTexts().join(" | ").toStdString(),
+              ("Zandrel nie może zapisać:\r\r„" + scores +
+               "”: Odmowa dostępu do pliku (to folder)\r„" + settings +
+               "”: Odmowa dostępu do pliku (to folder)\r\rGra toczy się dalej.")
+                  .toStdString());
+}
+
+// An account whose data folder cannot be made (here a file stands where a
+// folder should be): a game that earns a place is told so before the name is
+// typed, with the folder and the reason, and only once.
+class NoDataFolderTest : public LifecycleTest {
+protected:
+    void PrepareResources() override {
+        QFile blocker(files_.path() + "/data");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<CountingForm> MakeForm(GameFiles files) override {
+        files.HighScoreFile = HighScoreFile();
+        return std::make_unique<CountingForm>(std::move(files));
+    }
+    QString HighScoreFile() const { return files_.path() + "/data/zandrel/Zandrel.zsc"; }
+};
+
+TEST_F(NoDataFolderTest, ANewHighScoreThatCannotBeKeptIsToldBeforeTheName) {
+    StartGame(); // F2 told of the file already, as it saves the settings
+    script_->PushDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("edName")->setText("Bob");
+        dialog.findChild<QPushButton*>("BtnOK")->click();
+    });
+    CloseNextDialog(); // the list
+    const qsizetype seen = script_->Asked().size();
+    GiveUpAt(3, 500);
+    QStringList kinds;
+    for (qsizetype i = seen; i < script_->Asked().size(); ++i)
+        kinds << script_->Asked()[i].Kind;
+    EXPECT_EQ(kinds, (QStringList{"question", "message", "notice", "dialog", "dialog"}))
+        << "give up?, the game's end, the notice, the name, the list";
+    const QString notice = script_->Asked().value(seen + 2).Text;
+    EXPECT_EQ(notice, "Your score earns a place in the high scores, but it cannot be kept:\r\r\"" +
+                          HighScoreFile() + "\": cannot create the folder " + files_.path() +
+                          "/data/zandrel: Not a directory\r\rThe place is shown until the game "
+                          "closes.");
+    EXPECT_EQ(form_->HighScores[0].Name(), "Bob") << "the place is held for the session";
+    AskedTexts();
+    EXPECT_TRUE(form_->close());
+    EXPECT_EQ(AskedTexts(), QStringList()) << "no notice more at the close";
+}
+
 // A high-score file too short to read is told by its name, and the window
 // still sets itself up for play.
 class ShortHighScoreFileTest : public LifecycleTest {
@@ -558,6 +684,21 @@ TEST_F(ShortHighScoreFileTest, IsToldByNameAndTheWindowStillSetsUp) {
     EXPECT_EQ(form_->FindCellImage(1, 1)->Tag(), 0) << "the board was drawn";
     StartGame();
     EXPECT_TRUE(form_->LiveGame().Playing());
+}
+
+class ShortHighScoreFileInPolishTest : public ShortHighScoreFileTest {
+protected:
+    void PrepareResources() override {
+        ShortHighScoreFileTest::PrepareResources();
+        polish_.emplace(QStringList{"pl-PL"}, QStringLiteral(ZANDREL_LANGUAGE_FIXTURE_DIR));
+    }
+    std::optional<platform::SessionLanguage> polish_;
+};
+
+TEST_F(ShortHighScoreFileInPolishTest, IsToldWithItsReasonInTheSameLanguage) {
+    ASSERT_EQ(script_->Asked().size(), 1);
+    EXPECT_EQ(script_->Asked()[0].Text, "Nie można odczytać wyników z „" + files_.path() +
+                                            "/Zandrel.zsc”: Odczyt poza końcem pliku.");
 }
 
 // Presses Start while the window is still setting itself up: at the first

@@ -20,6 +20,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStyleOptionButton>
@@ -188,8 +189,8 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
         const QFontInfo resolved(form->font());
         const Drawn statusDrawn =
             DrawnWith(Status("Press F2 to start"), form->StatusLine()->font());
-        std::cout << name.toStdString() << ": main window font " << resolved.family().toStdString() << " "
-                  << resolved.pixelSize() << " px; the status line drawn in "
+        std::cout << name.toStdString() << ": main window font " << resolved.family().toStdString()
+                  << " " << resolved.pixelSize() << " px; the status line drawn in "
                   << statusDrawn.Families.join(", ").toStdString() << "\n";
 
         const QString name16 = "WWWWWWWWWWWWWWWW";
@@ -215,8 +216,13 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
             {"High Scores", "lblLevel", ""},
             {"High Scores", "lblScore", ""},
             {"High Scores", "lblStamp", ""},
-            {"High Scores", "txtRank10", "10."},
+            {"High Scores", "txtRank10", QString("%1.").arg(locale.toString(10))},
             {"High Scores", "txtName10", name16},
+            // Names in other scripts, as long as their 16 bytes allow.
+            {"High Scores", "txtName06", QString::fromUtf8("Łukasz Kowalski")},
+            {"High Scores", "txtName07", QString::fromUtf8("Иван Пет")},
+            {"High Scores", "txtName08", QString::fromUtf8("山田太郎さ")},
+            {"High Scores", "txtName09", QString::fromUtf8("محمد عبد")},
             {"High Scores", "txtLevel10", dialogNumeral},
             {"High Scores", "txtScore10", score},
             {"High Scores", "txtStamp10",
@@ -281,6 +287,51 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
             dialog.reject();
         });
         ChooseFace(names, 0, nullptr);
+    }
+}
+
+// The About box's lines as the game's message box shows them, in the
+// session's language, and the font they are drawn in.
+struct AboutLines {
+    QStringList Lines;
+    QFont Font;
+};
+
+AboutLines ShownAbout(TFormMain& form, const platform::ScriptedAnswers& script) {
+    form.ActAbout->trigger();
+    const platform::AskedQuestion& about = script.Asked().back();
+    EXPECT_EQ(about.Kind.toStdString(), "notice");
+    const QMessageBox box(QMessageBox::Information, about.Caption,
+                          platform::DisplayText(about.Text), QMessageBox::Ok, &form);
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    EXPECT_NE(label, nullptr);
+    return {label->text().split('\n'), label->font()};
+}
+
+// Each language breaks the About box's lines where its sentences read well.
+// A line wider than the designed English box's widest would widen the box
+// and, past its limit, wrap again and leave a word alone on a line.
+TEST_F(TextFitTest, AboutBoxLinesAreNoWiderThanTheDesignedEnglishOnes) {
+    const auto widest = [](const AboutLines& about) {
+        const QFontMetrics metrics(about.Font);
+        int width = 0;
+        for (const QString& line : about.Lines)
+            width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+        return width;
+    };
+    const int englishWidest = widest(ShownAbout(*form_, *script_));
+    for (const QString& name : ShippedLanguages()) {
+        SCOPED_TRACE(name.toStdString());
+        const platform::SessionLanguage language({QLocale(name).bcp47Name()},
+                                                 QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+        ASSERT_EQ(language.Name(), name) << "no catalogue for " << name.toStdString();
+        const AboutLines about = ShownAbout(*form_, *script_);
+        const QFontMetrics metrics(about.Font);
+        for (const QString& line : about.Lines)
+            EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), englishWidest)
+                << "\"" << line.toStdString() << "\"";
+        const Drawn drawn = DrawnWith(about.Lines.join('\n'), about.Font);
+        EXPECT_EQ(drawn.Missing, 0) << drawn.Families.join(", ").toStdString();
     }
 }
 

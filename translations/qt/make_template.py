@@ -13,7 +13,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-# The contexts the game's windows reach, with the messages of each to leave
+# The contexts the game's windows and messages reach, with the messages of each to leave
 # out (texts of dialogs the game never opens).
 CONTEXTS = {
     "QPlatformTheme": set(),
@@ -30,6 +30,10 @@ CONTEXTS = {
     "QScrollBar": set(),
     "QDialog": set(),
     "QWhatsThisAction": set(),
+    # The system's reasons and the picture reader's, inside the game's own
+    # messages about a file.
+    "QIODevice": set(),
+    "QImageReader": set(),
 }
 
 

@@ -294,6 +294,56 @@ Do you want to delete it anyway?</source>
     </message>
   </context>
   <context>
+    <name>QIODevice</name>
+    <message>
+      <source>No space left on device</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>No such file or directory</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Permission denied</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Too many open files</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>file to open is a directory</source>
+      <translation type="unfinished" />
+    </message>
+  </context>
+  <context>
+    <name>QImageReader</name>
+    <message>
+      <source>File not found</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Invalid device</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Unable to read image data</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Unsupported image format</source>
+      <translation type="unfinished" />
+    </message>
+  </context>
+  <context>
     <name>QInputDialog</name>
     <message>
       <source>Enter a value:</source>
