@@ -168,7 +168,8 @@ TEST(SoundServerLostTest, AnEffectSoundingWhenTheServerGoesAwayEndsAndTheDeviceC
     device.Mixer().StartEffect(Tone(10000));
     ASSERT_EQ(kill(qEnvironmentVariableIntValue("ZANDREL_TEST_SERVER_PID"), SIGKILL), 0);
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (device.Ready() && std::chrono::steady_clock::now() < deadline)
+    // The device counts as closed first, then lets go of the stream.
+    while ((device.Ready() || device.Mixer().EffectPlaying()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(device.Ready()) << "the lost server still counts as the device";
     EXPECT_FALSE(device.Mixer().EffectPlaying()) << "whoever waits for the effect would wait for ever";
