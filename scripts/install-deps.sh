@@ -25,6 +25,9 @@ package_packages=(dpkg-dev file lintian)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fluidsynth ffmpeg pulseaudio pulseaudio-utils
+    # The sound-server tests play through PipeWire too, with WirePlumber and
+    # its PulseAudio service, as Debian 13's desktops do.
+    pipewire pipewire-pulse wireplumber
     xvfb xauth xdotool x11-utils imagemagick
     # A Wayland session for the end-to-end tests: a compositor nested in
     # Xvfb, its XWayland, and its screenshots.
