@@ -25,6 +25,10 @@ package_packages=(dpkg-dev file lintian)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fluidsynth ffmpeg pulseaudio pulseaudio-utils
+    # The fuller General MIDI bank the package recommends: the tests play the
+    # music through it, the level benchmark and the sound measurement compare
+    # it with TimGM6mb.
+    fluid-soundfont-gm
     xvfb xauth xdotool x11-utils imagemagick
     # A Wayland session for the end-to-end tests: a compositor nested in
     # Xvfb, its XWayland, and its screenshots.
