@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace zandrel {
 
@@ -34,8 +35,13 @@ QString StripLastWord(const QString& text) {
 }
 
 QString AboutText(const QString& description, std::uint16_t firstYear, std::uint16_t secondYear) {
-    const QString years = secondYear == 0 ? QString::number(firstYear)
-                                          : QString("%1-%2").arg(firstYear).arg(secondYear);
+    QString years = secondYear == 0 ? QString::number(firstYear)
+                                    : QString("%1-%2").arg(firstYear).arg(secondYear);
+    // Inside Arabic or Hebrew words the two years would be read as two
+    // numbers, the later first: isolated, the range reads from left to right.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        years = QChar(0x2066) + years + QChar(0x2069); // left-to-right isolate ... pop
+
     return AppTitle() + "\r\r" + description + "\r\r" +
            QCoreApplication::translate("About", "Web site: %1").arg(KestrumWebAddress) + "\r" +
            QCoreApplication::translate("About", "E-mail: %1").arg(KestrumContactEmail) + "\r\r" +

@@ -1,9 +1,12 @@
 #include "fileio/TemporaryFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
@@ -16,8 +19,9 @@ namespace {
 
 constexpr std::string_view Marker = "~zandrel-";
 constexpr std::size_t RandomDigits = 16;
-// The target's name is cut so the whole name stays within a file name's 255 bytes.
-constexpr std::size_t LongestTargetPart = 200;
+// The parts are cut so the whole name stays within a file name's 255 bytes.
+constexpr std::size_t LongestTargetPart = 140;
+constexpr std::size_t LongestHost = 64;
 
 std::uint64_t RandomBits() {
     std::uint64_t bits = 0;
@@ -60,6 +64,17 @@ private:
 
 } // namespace
 
+std::string TemporaryNameHost() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return "localhost";
+    std::string host(name, std::min<std::size_t>(std::strlen(name), LongestHost));
+    for (char& c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+            c = '_';
+    return host;
+}
+
 std::string NewTemporaryName(std::string_view targetName) {
     char digits[RandomDigits + 1];
     const std::uint64_t bits = RandomBits();
@@ -67,28 +82,34 @@ std::string NewTemporaryName(std::string_view targetName) {
         digits[i] = "0123456789abcdef"[(bits >> (4 * (RandomDigits - 1 - i))) & 0xF];
     digits[RandomDigits] = '\0';
     return "." + std::string(targetName.substr(0, LongestTargetPart)) + std::string(Marker) +
-           std::to_string(::getpid()) + "-" + digits;
+           TemporaryNameHost() + "-" + std::to_string(::getpid()) + "-" + digits;
 }
 
-std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
+std::optional<TemporaryFileWriter> WriterOfTemporaryFile(std::string_view name) {
     if (!name.starts_with('.'))
         return std::nullopt;
     const std::size_t marker = name.rfind(Marker);
     if (marker == std::string_view::npos || marker < 1)
         return std::nullopt;
-    const std::string_view rest = name.substr(marker + Marker.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || rest.size() - dash - 1 != RandomDigits)
+    // Read from the end: the random digits, the process id, and the host
+    // name, which may hold '-' itself.
+    std::string_view rest = name.substr(marker + Marker.size());
+    if (rest.size() < RandomDigits + 1 || rest[rest.size() - RandomDigits - 1] != '-')
         return std::nullopt;
-    for (const char c : rest.substr(dash + 1))
+    for (const char c : rest.substr(rest.size() - RandomDigits))
         if (!IsLowerHex(c))
             return std::nullopt;
-    pid_t pid = 0;
-    const char* end = rest.data() + dash;
-    const auto [stop, error] = std::from_chars(rest.data(), end, pid);
-    if (error != std::errc() || stop != end || pid <= 0)
+    rest.remove_suffix(RandomDigits + 1);
+    const std::size_t dash = rest.rfind('-');
+    if (dash == std::string_view::npos || dash == 0)
         return std::nullopt;
-    return pid;
+    TemporaryFileWriter writer{std::string(rest.substr(0, dash))};
+    const std::string_view process = rest.substr(dash + 1);
+    const char* end = process.data() + process.size();
+    const auto [stop, error] = std::from_chars(process.data(), end, writer.Process);
+    if (process.empty() || error != std::errc() || stop != end || writer.Process <= 0)
+        return std::nullopt;
+    return writer;
 }
 
 void RemoveStrayTemporaryFiles(int folder) {
@@ -96,9 +117,10 @@ void RemoveStrayTemporaryFiles(int folder) {
     if (listing.get() == nullptr)
         return;
     const uid_t self = ::geteuid();
+    const std::string host = TemporaryNameHost();
     while (const dirent* entry = ::readdir(listing.get())) {
-        const std::optional<pid_t> writer = TemporaryFileWriter(entry->d_name);
-        if (!writer || Running(*writer))
+        const std::optional<TemporaryFileWriter> writer = WriterOfTemporaryFile(entry->d_name);
+        if (!writer || writer->Host != host || Running(writer->Process))
             continue;
         struct stat info {};
         if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||

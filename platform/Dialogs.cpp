@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace zandrel::platform {
@@ -48,6 +49,19 @@ QWidget* DialogOwner() {
     return nullptr;
 }
 
+} // namespace
+
+void AlignTextAsRead(QMessageBox& box) {
+    if (box.layoutDirection() != Qt::RightToLeft)
+        return;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label != nullptr)
+        label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight |
+                            Qt::AlignAbsolute);
+}
+
+namespace {
+
 // A box with one OK button; names and paths are shown as plain text.
 void ShowOkBox(const QString& kind, const QString& text, const QString& caption, Icon icon) {
     if (ScriptedAnswers* script = ScriptedAnswers::Active()) {
@@ -57,6 +71,7 @@ void ShowOkBox(const QString& kind, const QString& text, const QString& caption,
     QMessageBox box(ToQt(icon), caption, DisplayText(text), QMessageBox::Ok,
                     DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    AlignTextAsRead(box);
     box.exec();
 }
 
@@ -100,6 +115,7 @@ Button AskYesNo(const QString& text, const QString& caption, Icon icon, Button d
     QMessageBox box(ToQt(icon), caption, DisplayText(text), QMessageBox::Yes | QMessageBox::No,
                     DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    AlignTextAsRead(box);
     box.setDefaultButton(defaultButton == Button::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Button::Yes : Button::No;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace zandrel::platform {
@@ -33,6 +34,10 @@ QString TranslatedError(const QString& text);
 void ShowErrorBox(const QString& text);
 // A notice with its own caption and icon and one OK button (the About box).
 void ShowNotice(const QString& text, const QString& caption, Icon icon);
+// In a window laid out from right to left, puts the message box's text at
+// the right, each line of it: Qt would align the text by its first letter,
+// so a message that starts with a Latin name would stand at the left.
+void AlignTextAsRead(QMessageBox& box);
 // A Yes/No question; returns the button chosen (No when the box is closed).
 Button AskYesNo(const QString& text, const QString& caption, Icon icon, Button defaultButton);
 

@@ -83,14 +83,15 @@ SessionLanguage::SessionLanguage(const QStringList& preferred, const QString& fo
         return;
     name_ = chosen->Catalogue;
     QCoreApplication::installTranslator(&game_);
-    // Qt's dialogs and buttons in the same language: Qt's own catalogue
-    // where Qt has one, else the game's of the Qt texts it shows; without
+    // Qt's dialogs and buttons in the same language: the game's catalogue of
+    // the Qt texts it shows where it ships one (for a language Qt has none
+    // of, or one without the buttons, as Slovak's), else Qt's own; without
     // either they stay English, as they were.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (LoadExactly(qt_, CataloguePath(qtFolder, QtCatalogue, chosen->Catalogue)))
-        qtFolder_ = qtFolder;
-    else if (LoadExactly(qt_, CataloguePath(folder, GameQtCatalogue, chosen->Catalogue)))
+    if (LoadExactly(qt_, CataloguePath(folder, GameQtCatalogue, chosen->Catalogue)))
         qtFolder_ = folder;
+    else if (LoadExactly(qt_, CataloguePath(qtFolder, QtCatalogue, chosen->Catalogue)))
+        qtFolder_ = qtFolder;
     if (!qtFolder_.isEmpty())
         QCoreApplication::installTranslator(&qt_);
     // Arabic and Hebrew lay the windows out from right to left: the

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace zandrel {
 
 CellImage::CellImage(int row, int column, QWidget* parent)
@@ -19,12 +21,33 @@ CellImage::CellImage(int row, int column, QWidget* parent)
 
 void CellImage::SetPicture(const QPixmap& picture) { picture_ = picture; }
 
+// A picture made for the screen's pixels (a face of FaceDevicePixels) is
+// drawn pixel for pixel from the device pixel nearest the cell's corner: at
+// a fractional scale the cell starts between two pixels, and resampling it
+// there would blur the whole face by half a pixel. Any other picture is
+// scaled smoothly into the cell.
 void CellImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    // The scale from the cell's pixels to the device's: the screen's ratio,
+    // or that of whatever the cell is rendered into.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (picture_.size() != devicePixels || toDevice.type() > QTransform::TxScale ||
+        toDevice.m22() != ratio) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), picture_);
+        return;
+    }
+    // Drawn in device pixels, counted from the cell's corner.
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    const QPointF nearest(std::round(corner.x()), std::round(corner.y()));
+    painter.setTransform(QTransform::fromTranslate(corner.x(), corner.y()) * toDevice.inverted());
+    QPixmap pixels = picture_;
+    pixels.setDevicePixelRatio(1.0);
+    painter.drawPixmap(nearest - corner, pixels);
 }
 
 // A click is a press and a release on the same cell, as a player expects.

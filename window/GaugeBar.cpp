@@ -30,7 +30,12 @@ void GaugeBar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), fore_);
     const QRect inside = rect().adjusted(Frame, Frame, -Frame, -Frame);
     painter.fillRect(inside, back_);
-    painter.fillRect(QRect(inside.topLeft(), QSize(FillWidth(), inside.height())), fore_);
+    // It fills the way the language reads: from the right in Arabic and Hebrew.
+    const QRect fill(inside.topLeft(), QSize(FillWidth(), inside.height()));
+    painter.fillRect(layoutDirection() == Qt::RightToLeft
+                         ? fill.translated(inside.width() - fill.width(), 0)
+                         : fill,
+                     fore_);
 }
 
 } // namespace zandrel

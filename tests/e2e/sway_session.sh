@@ -22,7 +22,8 @@ background_pids+=($!)
 # ended by their own process ids, found by this test's own paths.
 stop_session() {
     local pid
-    for pid in $(pgrep -f "^$work/app/Zandrel" || true) $(pgrep -f "sway -c $work/sway.conf" || true); do
+    for pid in $(pgrep -f "^$session_game" -u "$player" || true) \
+        $(pgrep -f "sway -c $work/sway.conf" || true); do
         kill "$pid" 2>/dev/null || true
     done
 }
@@ -57,12 +58,14 @@ main_view() { views | grep ' Zandrel 2\.0$' | head -n1; }
 focus_window() { :; }
 window=sway # what focus_window is given
 
-# Starts the game as the player with only what the session gives and the
-# given variables (WAYLAND_DISPLAY=..., DISPLAY=...), and waits for its window.
+# Starts the game (session_game, the test's copy unless set) as the player
+# with only what the session gives and the given variables
+# (WAYLAND_DISPLAY=..., DISPLAY=...), and waits for its window.
+session_game=$work/app/Zandrel
 start_in_session() {
     as_player env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
         XDG_CONFIG_HOME="$XDG_CONFIG_HOME" SDL_AUDIODRIVER=dummy "$@" \
-        "$work/app/Zandrel" >"$work/game.log" 2>&1 &
+        "$session_game" >"$work/game.log" 2>&1 &
     game_pid=$!
     wait_for_windows -ge 1 "the main window"
 }

@@ -1,9 +1,11 @@
 // A game killed while it wrote leaves its temporary file beside the file. The
 // next write in that folder removes such a file once its writer has gone,
-// and nothing else: not a live writer's, not another user's, not a name that
-// only looks like one of ours, not a folder or a link.
+// and nothing else: not a live writer's, not one of another machine's, not
+// another user's, not a name that only looks like one of ours, not a folder
+// or a link.
 
 #include "fileio/FileIO.h"
+#include "fileio/TemporaryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +54,9 @@ private:
 
 // The name a write of `target` by process `writer` goes through.
 std::string TemporaryName(const std::string& target, pid_t writer,
-                          const std::string& random = "0123456789abcdef") {
-    return "." + target + "~zandrel-" + std::to_string(writer) + "-" + random;
+                          const std::string& random = "0123456789abcdef",
+                          const std::string& host = TemporaryNameHost()) {
+    return "." + target + "~zandrel-" + host + "-" + std::to_string(writer) + "-" + random;
 }
 
 class StrayTemporaryFileTest : public ::testing::Test {
@@ -83,6 +86,9 @@ TEST_F(StrayTemporaryFileTest, OnlyTheGamesOwnFilesOfEndedWritersGo) {
          TemporaryName("Kestrum.ini", ended, "fedcba9876543210"), Kind::File, true},
         {"a running writer's", TemporaryName("game.zdl", running.pid()), Kind::File, false},
         {"this process's own", TemporaryName("Zandrel.zsc", ::getpid()), Kind::File, false},
+        {"another machine's, on a shared home",
+         TemporaryName("game.zdl", ended, "0123456789abcdef", "elsewhere.example"), Kind::File,
+         false},
         {"the old fixed name", "game.zdl.tmp-" + std::to_string(ended), Kind::File, false},
         {"a name with too few random digits", TemporaryName("game.zdl", ended, "0123"), Kind::File,
          false},
@@ -127,6 +133,21 @@ TEST_F(StrayTemporaryFileTest, OnlyTheGamesOwnFilesOfEndedWritersGo) {
     EXPECT_TRUE(fs::exists(folder_ / "linked")) << "a link's target stays";
     std::ifstream in(folder_ / "game.zdl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+}
+
+// The name a real write takes is one the removal recognises as this
+// process's, and no two writes take the same name.
+TEST(TemporaryNameTest, AWritesOwnNameTellsItsWriterAndIsNeverTheSame) {
+    const std::string first = NewTemporaryName("game.zdl");
+    const std::string second = NewTemporaryName("game.zdl");
+    EXPECT_NE(first, second);
+    for (const std::string& name : {first, second, NewTemporaryName(std::string(255, 'x'))}) {
+        EXPECT_LE(name.size(), 255u) << name;
+        const std::optional<TemporaryFileWriter> writer = WriterOfTemporaryFile(name);
+        ASSERT_TRUE(writer) << name;
+        EXPECT_EQ(writer->Host, TemporaryNameHost()) << name;
+        EXPECT_EQ(writer->Process, ::getpid()) << name;
+    }
 }
 
 } // namespace

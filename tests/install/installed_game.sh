@@ -46,3 +46,4 @@ colours=$(identify -format '%k' "$work/board.png")
 [ "$colours" -gt 200 ] || fail "the board shows no faces ($colours colours)"
 [ -s "$home/.local/share/zandrel/zandrel.zsc" ] || fail "the game kept no high scores in $home"
 echo "the installed game plays: ok"
+bash "$(dirname "$0")/installed_wayland.sh" || exit 1

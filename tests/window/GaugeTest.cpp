@@ -57,6 +57,21 @@ TEST_F(GaugeTest, EveryStepFromZeroToTwentyShowsALongerFill) {
     EXPECT_EQ(previous, form_->Gauge()->width() - 2) << "full at the level's end";
 }
 
+TEST_F(GaugeTest, TheFillStartsAtTheSideTheLanguageReadsFrom) {
+    form_->ShowGauge(5);
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        form_->Gauge()->setLayoutDirection(direction);
+        const QImage image = form_->Gauge()->grab().toImage();
+        const int y = image.height() / 2;
+        const bool filledAtLeft = QColor(image.pixel(1, y)) == colours::HighlightText();
+        const bool filledAtRight =
+            QColor(image.pixel(image.width() - 2, y)) == colours::HighlightText();
+        EXPECT_EQ(filledAtLeft, direction == Qt::LeftToRight) << direction;
+        EXPECT_EQ(filledAtRight, direction == Qt::RightToLeft) << direction;
+        EXPECT_EQ(DrawnFill(form_->Gauge()), FillAt(5)) << direction;
+    }
+}
+
 TEST_F(GaugeTest, SwapUndoLoadAndNewLevelEachShowTheirStep) {
     StartGame();
     EXPECT_EQ(Drawn(), 0);

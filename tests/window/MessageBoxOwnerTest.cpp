@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QtGlobal>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,9 +33,15 @@ TEST(MessageBoxOwner, IsTheGameWindowWhetherOrNotItHasTheFocus) {
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(OwnerOfNextBox(), &window) << "the active window";
+    // As a compositor may leave it: no window active. Qt keeps no other way
+    // to say so than this deprecated call.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     EXPECT_EQ(OwnerOfNextBox(), &window) << "no window active";
 }

@@ -5,6 +5,8 @@
 #include "dialogs/UDlgFace.h"
 #include "dialogs/UDlgHighScores.h"
 #include "dialogs/UDlgNewHighScore.h"
+#include "dialogs/UKestrum.h"
+#include "platform/Dialogs.h"
 #include "platform/SessionLanguage.h"
 #include "tests/dialogs/ScopedLocale.h"
 #include "tests/window/FormFixture.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -181,6 +184,46 @@ TEST_F(RightToLeftTest, TheToolBarAndTheTextsRunFromTheRight) {
         EXPECT_EQ(side(dialog.findChild<QLabel*>("lblName")), Qt::AlignRight | Qt::AlignAbsolute);
     });
     ShowHighScores(table, nullptr);
+}
+
+// A message box's text starts at the right, also where its first line is
+// Latin ("Zandrel 2.0" in the About box); the About box's years read as one
+// range, not as two numbers the later first.
+TEST_F(RightToLeftTest, MessagesReadFromTheRight) {
+    const auto shownAlignment = [] {
+        QMessageBox box(QMessageBox::Information, "Zandrel", "Zandrel 2.0\n\nשלום",
+                        QMessageBox::Ok);
+        platform::AlignTextAsRead(box);
+        return box.findChild<QLabel*>("qt_msgbox_label")->alignment() &
+               (Qt::AlignLeft | Qt::AlignRight | Qt::AlignAbsolute);
+    };
+    const Qt::Alignment leftToRight = shownAlignment();
+    EXPECT_FALSE(leftToRight & Qt::AlignAbsolute) << "Qt's own alignment, as designed";
+    EXPECT_EQ(AboutText("Fun.", 2002, 2003).count("2002-2003"), 1);
+    EXPECT_FALSE(AboutText("Fun.", 2002, 2003).contains(QChar(0x2066)));
+
+    const FixtureCatalogues catalogues{"he"};
+    const platform::SessionLanguage hebrew({"he-IL"}, catalogues.Path());
+    EXPECT_EQ(shownAlignment(), Qt::AlignRight | Qt::AlignAbsolute);
+    EXPECT_TRUE(AboutText("Fun.", 2002, 2003)
+                    .contains(QString(QChar(0x2066)) + "2002-2003" + QChar(0x2069)));
+}
+
+// The shipped Arabic and Hebrew catalogues turn the windows round as the
+// test's own catalogue does.
+TEST_F(RightToLeftTest, ShippedRightToLeftLanguagesMirrorTheWindow) {
+    for (const QString& name : ShippedLanguages()) {
+        if (QLocale(name).textDirection() != Qt::RightToLeft)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const platform::SessionLanguage language({QLocale(name).bcp47Name()},
+                                                 QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+        ASSERT_EQ(language.Name(), name);
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+        const Windows shown = Shown();
+        EXPECT_GT(shown.Main.at("/PnlScreen").x(), shown.Main.at("/PnlGame").x());
+        EXPECT_LT(shown.HighScores.at("/txtStamp01").x(), shown.HighScores.at("/txtName01").x());
+    }
 }
 
 // Every left-to-right language the game ships shows the windows as the

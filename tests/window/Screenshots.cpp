@@ -56,6 +56,7 @@ void SaveBox(const platform::AskedQuestion& asked, const QString& folder, const 
     QMessageBox box(QtIcon(asked.IconShown), asked.Caption, platform::DisplayText(asked.Text),
                     asked.Kind == "question" ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    platform::AlignTextAsRead(box);
     box.show();
     QTest::qWait(50);
     Save(box, folder, name);

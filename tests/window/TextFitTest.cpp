@@ -216,7 +216,7 @@ TEST_F(TextFitTest, EveryFixedBoxShowsItsLongestTextWholeInEveryLanguage) {
             {"High Scores", "lblLevel", ""},
             {"High Scores", "lblScore", ""},
             {"High Scores", "lblStamp", ""},
-            {"High Scores", "txtRank10", "10."},
+            {"High Scores", "txtRank10", QString("%1.").arg(locale.toString(10))},
             {"High Scores", "txtName10", name16},
             // Names in other scripts, as long as their 16 bytes allow.
             {"High Scores", "txtName06", QString::fromUtf8("Łukasz Kowalski")},
