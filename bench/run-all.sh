@@ -29,8 +29,12 @@ bash bench/window/drawing.sh "$build"
 echo "== sound capture (40 s of a level whose piece repeats every 2 s under effects: no full scale, no hole at the seams, the exit sound whole)"
 bash tests/e2e/sound_capture.sh "$bin" 40
 
-echo "== effect latency (target: an effect reaches a sound server within 30 ms of its event)"
-bash bench/sound/effect_latency.sh "$build"
+for server in pulseaudio pipewire; do
+    echo "== effect latency through $server (target: an effect reaches a sound server within 30 ms of its event)"
+    ZANDREL_SOUND_SERVER=$server bash bench/sound/effect_latency.sh "$build"
+done
 
-echo "== sound server capture (level 1's piece through a private PulseAudio server across its repeat, under effects, the second half with one processor kept busy: no hole over 20 ms, no full scale)"
-bash tests/e2e/server_capture.sh "$bin"
+for server in pulseaudio pipewire; do
+    echo "== a game through a private $server server (level 1's piece across its repeat, under effects, the second half with one processor kept busy: no hole over 20 ms, no full scale; the server stopped and restarted: the window answers within 300 ms, the sound is back within 2 s, the process ends within the exit sound and 0.5 s)"
+    ZANDREL_SOUND_SERVER=$server bash tests/e2e/server_session.sh "$bin" "$bin/window_ping"
+done

@@ -85,7 +85,8 @@ SessionLanguage::SessionLanguage(const QStringList& preferred, const QString& fo
     QCoreApplication::installTranslator(&game_);
     // Qt's dialogs and buttons in the same language: the game's catalogue of
     // the Qt texts it shows where it ships one (for a language Qt has none
-    // of, or one without the buttons, as Slovak's), else Qt's own; without
+    // of, one without the buttons, as Slovak's, or one whose access keys
+    // split the letters, as Arabic's), else Qt's own; without
     // either they stay English, as they were.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (LoadExactly(qt_, CataloguePath(folder, GameQtCatalogue, chosen->Catalogue)))

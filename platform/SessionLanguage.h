@@ -9,7 +9,7 @@
 // The game's catalogues are zandrel_<name>.qm, <name> a language ("de") or a
 // language with the region whose writing it is ("pt_BR", "zh_TW"). Where Qt
 // has no catalogue of its own for a language, or one that leaves the buttons
-// English, the game ships the few Qt texts it shows as qt_<name>.qm beside
+// English or splits Arabic's letters, the game ships the few Qt texts it shows as qt_<name>.qm beside
 // its own, and that one is taken. The application's layout direction
 // follows the language (right to left for Arabic and Hebrew).
 

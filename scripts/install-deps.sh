@@ -29,6 +29,9 @@ test_packages=(
     # music through it, the level benchmark and the sound measurement compare
     # it with TimGM6mb.
     fluid-soundfont-gm
+    # The sound-server tests play through PipeWire too, with WirePlumber and
+    # its PulseAudio service, as Debian 13's desktops do.
+    pipewire pipewire-pulse wireplumber
     xvfb xauth xdotool x11-utils imagemagick
     # A Wayland session for the end-to-end tests: a compositor nested in
     # Xvfb, its XWayland, and its screenshots.

@@ -1,24 +1,21 @@
 #include "sound/AudioDevice.h"
 
-#include "sound/AudioLibrary.h"
+#include "sound/SdlDevice.h"
+#include "sound/SoundServerStream.h"
 
-#include <cstdint>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace zandrel::sound {
 
 namespace {
 
-// About 46 ms, for SDL's drivers. SDL's sound-server driver queues about one
-// device buffer: with 23 ms a busy desktop let it run dry.
-constexpr int kBufferFrames = 2048;
-
-// The ALSA library reports a missing sound card on stderr; the game reports
-// nothing and stays silent instead.
-extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-constexpr Uint32 kSubsystems = SDL_INIT_AUDIO;
+// With SDL_AUDIODRIVER naming a driver, SDL alone plays: a failed opening is
+// tried again this seldom, as a card rarely appears.
+constexpr auto kSdlRetryInterval = std::chrono::seconds(2);
 
 // Unless SDL_AUDIODRIVER names a driver, the game plays to the sound server
 // itself, where its queue can be kept shorter than SDL keeps it.
@@ -27,115 +24,164 @@ bool PlaysToSoundServer() {
     return driver == nullptr || *driver == '\0';
 }
 
-// SDL's hints and its subsystem start and stop are not safe to run on two
-// threads at once (two windows in one process open their devices together):
-// each would set up the audio subsystem's shared state and one copy would be
-// lost.
-std::mutex& SubsystemLock() {
-    static std::mutex lock;
-    return lock;
-}
-
 } // namespace
 
+// What the device's thread and the window's thread share; the thread holds
+// it too, so a thread left behind at the end touches nothing freed.
+struct AudioDevice::Shared {
+    AudioMixer mixer;
+    std::mutex lock;
+    std::condition_variable changed;
+    // Under the lock.
+    bool threadStarted = false;
+    bool wanted = false;
+    bool ending = false;
+    bool finished = false;    // the thread has let go of everything
+    bool lostReported = false; // the output's server went away
+    // Read by the window's thread without the lock.
+    std::atomic<bool> ready = false;
+    std::atomic<bool> silent = false;
+    std::atomic<bool> abandon = false; // a connection under way gives up
+    // The thread's own: once a server played, a lost one is waited for
+    // rather than SDL tried in its place.
+    bool serverSeen = false;
+
+    void Keep();
+    std::unique_ptr<AudioOutput> OpenOutput();
+    void LetGo(std::unique_ptr<AudioOutput> output);
+};
+
+AudioDevice::AudioDevice() : shared_(std::make_shared<Shared>()) {}
+
 AudioDevice::~AudioDevice() {
-    DrainAndClose();
-}
-
-void AudioDevice::StartOpening() {
-    if (opening_.joinable() || server_ || device_ != 0 || failed_)
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.lock);
+    if (!shared.threadStarted)
         return;
-    opening_ = std::thread([this] {
-        // SDL also decodes the effects, whichever way they play.
-        const AudioLibrary* library = LoadAudioLibrary();
-        if (library == nullptr)
-            return;
-        if (PlaysToSoundServer()) {
-            mixer_.StartRendering();
-            server_ = SoundServerStream::Open(mixer_);
-            if (server_)
-                return;
-            mixer_.StopRendering();
-        }
-        const AudioLibrary& audio = *library;
-        const std::lock_guard subsystem(SubsystemLock());
-        audio.snd_lib_error_set_handler(IgnoreAlsaError);
-        // SDL would catch SIGINT and SIGTERM and turn them into events the
-        // game never reads, so the game could not be ended by the desktop.
-        audio.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (audio.SDL_InitSubSystem(kSubsystems) == 0) {
-            // Exactly this format: SDL converts for a device that wants another.
-            SDL_AudioSpec wanted{};
-            wanted.freq = AudioMixer::kSampleRate;
-            wanted.format = AUDIO_S16SYS;
-            wanted.channels = AudioMixer::kChannels;
-            wanted.samples = kBufferFrames;
-            wanted.callback = &AudioDevice::Pull;
-            wanted.userdata = this;
-            device_ = audio.SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-            if (device_ == 0) {
-                audio.SDL_QuitSubSystem(kSubsystems);
-            } else {
-                mixer_.StartRendering();
-                audio.SDL_PauseAudioDevice(device_, 0);
-            }
-        }
-        // SDL keeps per-thread data (its error text) for any thread that
-        // calls it and frees it by itself only for threads it started.
-        audio.SDL_TLSCleanup();
-    });
+    shared.ending = true;
+    shared.abandon = true;
+    shared.changed.notify_all();
+    shared.changed.wait_for(lock, kLetGoBound, [&] { return shared.finished; });
 }
 
-void AudioDevice::FinishOpening() {
-    if (!opening_.joinable())
-        return;
-    opening_.join();
-    failed_ = !server_ && device_ == 0;
-}
-
-bool AudioDevice::OpenAndWait() {
-    if (JoinOpeningAndCheckOpen())
-        return true;
-    StartOpening();
-    return JoinOpeningAndCheckOpen();
-}
-
-bool AudioDevice::JoinOpeningAndCheckOpen() {
-    FinishOpening();
-    if (server_ && server_->Lost())
-        LetGoOfLostServer();
-    return server_ || device_ != 0;
-}
-
-// A sound server that went away (restarted, or ended with the session) takes
-// nothing more, so an effect would never end and whoever waits for it would
-// wait for ever; the device counts as closed and the next sound opens it
-// anew.
-void AudioDevice::LetGoOfLostServer() {
-    server_.reset();
-    mixer_.StopRendering();
-    mixer_.StartEffect(nullptr);
-}
-
-void AudioDevice::DrainAndClose() {
-    if (!JoinOpeningAndCheckOpen())
-        return;
-    if (server_) {
-        server_.reset(); // plays what the server holds to its end, a few milliseconds
-    } else {
-        const std::lock_guard subsystem(SubsystemLock());
-        Audio().SDL_CloseAudioDevice(device_); // waits for a pull that is running
-        Audio().SDL_QuitSubSystem(kSubsystems);
-        device_ = 0;
+bool AudioDevice::Want() {
+    Shared& shared = *shared_;
+    const std::lock_guard lock(shared.lock);
+    if (!shared.wanted) {
+        shared.wanted = true;
+        shared.changed.notify_all();
     }
-    mixer_.StopRendering(); // the music goes on where it was at the next opening
-    mixer_.StartEffect(nullptr); // a cut-off effect does not go on at the next opening
+    if (!shared.threadStarted) {
+        shared.threadStarted = true;
+        std::thread([keep = shared_] { keep->Keep(); }).detach();
+    }
+    return shared.ready;
 }
 
-void AudioDevice::Pull(void* device, Uint8* stream, int bytes) {
-    constexpr int kBytesPerFrame = AudioMixer::kChannels * sizeof(std::int16_t);
-    static_cast<AudioDevice*>(device)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
-                                                  bytes / kBytesPerFrame);
+bool AudioDevice::Ready() const {
+    return shared_->ready;
+}
+
+bool AudioDevice::Silent() const {
+    return shared_->silent && !shared_->ready;
+}
+
+bool AudioDevice::Wanted() const {
+    const std::lock_guard lock(shared_->lock);
+    return shared_->wanted;
+}
+
+void AudioDevice::Rest() {
+    Shared& shared = *shared_;
+    const std::lock_guard lock(shared.lock);
+    if (!shared.wanted)
+        return;
+    shared.wanted = false;
+    shared.silent = false;
+    shared.changed.notify_all();
+}
+
+bool AudioDevice::WantAndWait(std::chrono::milliseconds bound) {
+    Want();
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.lock);
+    shared.changed.wait_for(lock, bound, [&] { return shared.ready || shared.silent; });
+    return shared.ready;
+}
+
+AudioMixer& AudioDevice::Mixer() const {
+    return shared_->mixer;
+}
+
+// The device's thread: opens an output while sound is wanted, lets go of it
+// when it is not or when its server went away, and tries again while sound
+// is wanted and none plays.
+void AudioDevice::Shared::Keep() {
+    std::unique_ptr<AudioOutput> output;
+    std::unique_lock held(lock);
+    for (;;) {
+        if (output && (output->Lost() || !wanted || ending)) {
+            ready = false;
+            held.unlock();
+            LetGo(std::move(output));
+            held.lock();
+            continue;
+        }
+        if (ending)
+            break;
+        if (!output && wanted) {
+            lostReported = false;
+            held.unlock();
+            output = OpenOutput();
+            held.lock();
+            ready = output != nullptr;
+            silent = output == nullptr;
+            changed.notify_all();
+            if (!output) {
+                const auto retry = PlaysToSoundServer() ? kRetryInterval : kSdlRetryInterval;
+                changed.wait_for(held, retry, [&] { return ending || !wanted; });
+            }
+            continue;
+        }
+        changed.wait(held, [&] { return ending || wanted != (output != nullptr) || lostReported; });
+        lostReported = false;
+    }
+    finished = true;
+    changed.notify_all();
+}
+
+std::unique_ptr<AudioOutput> AudioDevice::Shared::OpenOutput() {
+    if (PlaysToSoundServer()) {
+        mixer.StartRendering(); // the music is ready ahead when the stream starts
+        SoundServerStream::Opened opened = SoundServerStream::Open(
+            mixer,
+            [this] {
+                const std::lock_guard guard(lock);
+                lostReported = true;
+                changed.notify_all();
+            },
+            abandon);
+        if (opened.stream) {
+            serverSeen = true;
+            return std::move(opened.stream);
+        }
+        mixer.StopRendering();
+        // A server that stalls, or one that went away and is coming back,
+        // is waited for: SDL would only meet it again, or take the card
+        // from under it.
+        if (opened.outcome == SoundServerStream::Outcome::NoAnswer || serverSeen || abandon)
+            return nullptr;
+    }
+    return SdlDevice::Open(mixer);
+}
+
+// A lost server takes nothing more, so the effect that was sounding would
+// never end: it is dropped, unless a newer one has started meanwhile.
+void AudioDevice::Shared::LetGo(std::unique_ptr<AudioOutput> output) {
+    const AudioMixer::Sound sounding = mixer.Effect();
+    output.reset(); // a stream plays what the server holds, within a bound
+    mixer.StopRendering(); // the music goes on where it was at the next opening
+    mixer.StopEffect(sounding);
 }
 
 } // namespace zandrel::sound

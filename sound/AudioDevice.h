@@ -3,55 +3,60 @@
 // desktop's sound server where one answers (SoundServerStream), otherwise an
 // SDL audio device. Setting SDL_AUDIODRIVER chooses SDL and its driver.
 //
-// The device opens on a helper thread, so neither the window's appearance nor
-// the user interface waits for the sound library to load; the first question
-// whether it is available waits for that. Closed while the game is silent, it
-// opens again when the next sound wants it. Without a usable device the game
-// stays silent; nothing is shown and nothing is printed on the terminal.
+// The device has a thread of its own that connects, notices a server that
+// went away and connects again, and lets go of the output; the window's
+// thread only says whether it wants sound and never waits for any of it.
+// Until the output plays, effects wait in the mixer for a moment and are
+// then dropped, as with no device. While sound is wanted and no output
+// plays, a new connection is tried every kRetryInterval, so a restarted
+// server is heard again at once; a device at rest tries nothing. Without a
+// usable device the game stays silent; nothing is shown and nothing is
+// printed on the terminal.
 
 #include "sound/AudioMixer.h"
-#include "sound/SoundServerStream.h"
 
-#include <SDL_audio.h>
-
+#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace zandrel::sound {
 
 class AudioDevice {
 public:
-    AudioDevice() = default;
+    static constexpr auto kRetryInterval = std::chrono::milliseconds(250);
+    // How long the device's end waits for its thread to let go of the
+    // output: the queue's drain is bounded below that.
+    static constexpr auto kLetGoBound = std::chrono::milliseconds(300);
+
+    AudioDevice();
+    // Lets go of the output within kLetGoBound whatever the server does; a
+    // thread still caught in a sound library then is left to end by itself.
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Starts opening the device on a helper thread and returns at once.
-    void StartOpening();
-    // True when sound can be played: opens the device when it is closed and
-    // waits for the opening. A device that failed to open is not tried again.
-    bool OpenAndWait();
-    // True when the device is open; never opens it, but waits for an opening
-    // under way, and lets go of a server that went away.
-    bool JoinOpeningAndCheckOpen();
-    // Gives the device back to the desktop: whatever plays stops, once the
-    // sound server has played what it holds.
-    void DrainAndClose();
+    // Asks for sound and returns at once: the device's thread connects if no
+    // output plays. True when one plays now.
+    bool Want();
+    // True when an output plays the mix now.
+    bool Ready() const;
+    // True when sound is wanted but the last try found no way to play it.
+    bool Silent() const;
+    // Whether sound is wanted (since Want, until Rest).
+    bool Wanted() const;
+    // Gives the device back to the desktop and returns at once: the
+    // device's thread lets the output play what it holds (a bounded drain)
+    // and closes it. The music goes on where it was at the next opening.
+    void Rest();
+    // For programs without a window to keep answering (tests, benchmarks):
+    // asks for sound and waits at most `bound` for an output.
+    bool WantAndWait(std::chrono::milliseconds bound);
 
     // What the device plays; usable whether it is open or not.
-    AudioMixer& Mixer() { return mixer_; }
+    AudioMixer& Mixer() const;
 
 private:
-    void FinishOpening();
-    void LetGoOfLostServer();
-    static void Pull(void* device, Uint8* stream, int bytes);
-
-    AudioMixer mixer_;
-    // Written by the opening thread, read after joining it; one at most.
-    std::unique_ptr<SoundServerStream> server_;
-    SDL_AudioDeviceID device_ = 0;
-    bool failed_ = false;          // no device: the game stays silent
-    std::thread opening_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
 };
 
 } // namespace zandrel::sound

@@ -12,17 +12,12 @@ constexpr char kSdlLibrary[] = "libSDL2-2.0.so.0";
 std::optional<AudioLibrary> Load() {
     return LoadFunctionTable<AudioLibrary>(
         kSdlLibrary, [](AudioLibrary& functions, SymbolResolver& resolve) {
-            resolve(functions.SDL_BuildAudioCVT, "SDL_BuildAudioCVT");
             resolve(functions.SDL_CloseAudioDevice, "SDL_CloseAudioDevice");
-            resolve(functions.SDL_ConvertAudio, "SDL_ConvertAudio");
-            resolve(functions.SDL_FreeWAV, "SDL_FreeWAV");
             resolve(functions.SDL_GetError, "SDL_GetError");
             resolve(functions.SDL_InitSubSystem, "SDL_InitSubSystem");
-            resolve(functions.SDL_LoadWAV_RW, "SDL_LoadWAV_RW");
             resolve(functions.SDL_OpenAudioDevice, "SDL_OpenAudioDevice");
             resolve(functions.SDL_PauseAudioDevice, "SDL_PauseAudioDevice");
             resolve(functions.SDL_QuitSubSystem, "SDL_QuitSubSystem");
-            resolve(functions.SDL_RWFromConstMem, "SDL_RWFromConstMem");
             resolve(functions.SDL_SetHint, "SDL_SetHint");
             resolve(functions.SDL_TLSCleanup, "SDL_TLSCleanup");
             resolve(functions.snd_lib_error_set_handler, "snd_lib_error_set_handler");

@@ -1,9 +1,10 @@
 #pragma once
-// SDL's audio, loaded when the sound device first opens instead of when the
-// program starts: linked into the program, it made every start wait for the
-// dynamic loader before the window could appear. Only libSDL2 is loaded for
-// the effects; the music's synthesiser and decoder come later
-// (MusicLibraries.h), when the first piece is due.
+// SDL's audio, loaded only when the sound plays through it (SDL_AUDIODRIVER
+// names a driver, or no sound server answers): playing straight to a server
+// the game maps neither SDL nor ALSA. Linked into the program, it made every
+// start wait for the dynamic loader before the window could appear. The
+// music's synthesiser and decoder come later (MusicLibraries.h), when the
+// first piece is due.
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
@@ -12,17 +13,12 @@ namespace zandrel::sound {
 
 // The library functions the game calls, by the names they have there.
 struct AudioLibrary {
-    decltype(&::SDL_BuildAudioCVT) SDL_BuildAudioCVT;
     decltype(&::SDL_CloseAudioDevice) SDL_CloseAudioDevice;
-    decltype(&::SDL_ConvertAudio) SDL_ConvertAudio;
-    decltype(&::SDL_FreeWAV) SDL_FreeWAV;
     decltype(&::SDL_GetError) SDL_GetError;
     decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
-    decltype(&::SDL_LoadWAV_RW) SDL_LoadWAV_RW;
     decltype(&::SDL_OpenAudioDevice) SDL_OpenAudioDevice;
     decltype(&::SDL_PauseAudioDevice) SDL_PauseAudioDevice;
     decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
-    decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
     decltype(&::SDL_SetHint) SDL_SetHint;
     decltype(&::SDL_TLSCleanup) SDL_TLSCleanup;
     decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler;

@@ -17,16 +17,27 @@ void AudioMixer::StartEffect(Sound sound) {
     const std::lock_guard guard(effectLock_);
     effect_ = std::move(sound);
     effectPosition_ = 0;
+    effectStarted_ = Clock::now();
 }
 
-bool AudioMixer::EffectPlaying() const {
+bool AudioMixer::EffectStale() const {
+    return effectPosition_ == 0 && Clock::now() - effectStarted_ > kEffectFreshness;
+}
+
+AudioMixer::Sound AudioMixer::Effect() const {
     const std::lock_guard guard(effectLock_);
-    return effect_ != nullptr;
+    return effect_ && !EffectStale() ? effect_ : nullptr;
+}
+
+void AudioMixer::StopEffect(const Sound& which) {
+    const std::lock_guard guard(effectLock_);
+    if (effect_ == which)
+        effect_.reset();
 }
 
 std::chrono::milliseconds AudioMixer::EffectRemaining() const {
     const std::lock_guard guard(effectLock_);
-    if (!effect_)
+    if (!effect_ || EffectStale())
         return {};
     const auto frames = static_cast<std::int64_t>((effect_->size() - effectPosition_) / kChannels);
     return std::chrono::milliseconds((frames * 1000 + kSampleRate - 1) / kSampleRate);
@@ -37,6 +48,8 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
     musicBlock_.resize(samples); // allocates at the first pull only
     music_.Take(musicBlock_.data(), frames);
     const std::lock_guard guard(effectLock_);
+    if (effect_ && EffectStale())
+        effect_.reset();
     std::size_t effectSamples = 0;
     if (effect_)
         effectSamples = std::min(samples, effect_->size() - effectPosition_);

@@ -32,9 +32,20 @@ public:
     // Interleaved 16-bit stereo at kSampleRate.
     using Sound = std::shared_ptr<const std::vector<std::int16_t>>;
 
+    // An effect not begun this long after its start is dropped: the device
+    // never took it (its server stalled, or no connection came), and one
+    // heard later than that no longer belongs to its event. A sink waking
+    // from rest may take more than a second for its first block, so an
+    // effect waits that long.
+    static constexpr auto kEffectFreshness = std::chrono::milliseconds(2000);
+
     // Starts the sound from its beginning; the effect still sounding stops.
     void StartEffect(Sound sound);
-    bool EffectPlaying() const;
+    // The effect sounding, or waiting to begin while it is fresh.
+    Sound Effect() const;
+    bool EffectPlaying() const { return Effect() != nullptr; }
+    // Stops the effect if it is still `which`; a newer one plays on.
+    void StopEffect(const Sound& which);
     // How long the effect sounding has still to play.
     std::chrono::milliseconds EffectRemaining() const;
 
@@ -54,9 +65,14 @@ public:
     void Mix(std::int16_t* out, int frames);
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // Under effectLock_: whether effect_ has waited too long to begin.
+    bool EffectStale() const;
+
     mutable std::mutex effectLock_; // held only to swap or step the effect
     Sound effect_;
     std::size_t effectPosition_ = 0; // samples of effect_ already played
+    Clock::time_point effectStarted_;
     MusicAhead music_;
     std::vector<float> musicBlock_; // the audio thread's own
 };

@@ -35,7 +35,8 @@ MusicPlayer::~MusicPlayer() {
 void MusicPlayer::Open(const QString& path) {
     Close();
     notifyingPlayback_ = 0; // the replaced piece reports nothing
-    if (device_.OpenAndWait())
+    device_.Want();
+    if (!device_.Silent())
         Load(path);
     open_ = true;
 }

@@ -35,7 +35,8 @@ public:
     // Closes what is open (any music stops) and loads the piece. A piece that
     // cannot be read or loaded throws std::runtime_error with the reason, also
     // a damaged MIDI file, which the synthesiser would play as silence.
-    // Without a sound device nothing is loaded and the player plays silence.
+    // When the device found no way to play sound, nothing is loaded and the
+    // player plays silence.
     void Open(const QString& path);
     // Asks for one Notify when the playback started by the next Play ends.
     void SetNotify(bool notify);

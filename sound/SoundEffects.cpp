@@ -17,6 +17,7 @@ namespace {
 constexpr double kBeepFrequency = 880;
 constexpr int kBeepMilliseconds = 150;
 constexpr auto kWaitPollInterval = std::chrono::milliseconds(5);
+using Clock = std::chrono::steady_clock;
 
 QByteArray ReadWhole(const QString& path) {
     QFile file(path);
@@ -30,7 +31,8 @@ void SoundEffects::Play(const QString& path, bool wait) {
         Beep();
         return;
     }
-    if (!device_.OpenAndWait())
+    device_.Want();
+    if (device_.Silent())
         return;
     AudioMixer::Sound sound = Decoded(path);
     if (!sound)
@@ -40,16 +42,19 @@ void SoundEffects::Play(const QString& path, bool wait) {
         WaitUntilPlayed();
 }
 
-bool SoundEffects::Playing() {
-    return device_.JoinOpeningAndCheckOpen() && device_.Mixer().EffectPlaying();
+bool SoundEffects::Playing() const {
+    return device_.Mixer().EffectPlaying();
 }
 
-std::chrono::milliseconds SoundEffects::Remaining() {
-    return device_.JoinOpeningAndCheckOpen() ? device_.Mixer().EffectRemaining() : std::chrono::milliseconds();
+std::chrono::milliseconds SoundEffects::Remaining() const {
+    return device_.Mixer().EffectRemaining();
 }
 
+// A stalled server takes nothing, so the effect would never end: the wait
+// is bounded by what it still has to play.
 void SoundEffects::WaitUntilPlayed() {
-    while (Playing())
+    const auto deadline = Clock::now() + Remaining() + kWaitMargin;
+    while (Playing() && Clock::now() < deadline)
         std::this_thread::sleep_for(kWaitPollInterval);
 }
 
@@ -65,7 +70,8 @@ AudioMixer::Sound SoundEffects::Decoded(const QString& path) {
 // The desktop's beep is often muted under X; with a sound device the beep is
 // a short tone on the effects' way instead.
 void SoundEffects::Beep() {
-    if (!device_.OpenAndWait()) {
+    device_.Want();
+    if (device_.Silent()) {
         platform::Beep();
         return;
     }

@@ -13,20 +13,27 @@ namespace zandrel::sound {
 
 class SoundEffects {
 public:
+    // A wait for an effect ends at the latest this long after it should
+    // have played to its end.
+    static constexpr auto kWaitMargin = std::chrono::milliseconds(250);
+
     // The device must outlive the effects.
     explicit SoundEffects(AudioDevice& device) : device_(device) {}
 
     // Plays the WAV file; with `wait`, returns when it has played to its end
-    // (the window handles nothing meanwhile). A missing file gives the beep
-    // instead and never waits; a file that is no playable WAV is ignored.
-    // Without a sound device nothing sounds but the desktop's beep.
+    // (the window handles nothing meanwhile), at the latest its length and
+    // kWaitMargin later. A missing file gives the beep instead and never
+    // waits; a file that is no playable WAV is ignored. Without a sound
+    // device nothing sounds but the desktop's beep; while the device is
+    // still opening the effect waits in the mixer for a moment.
     void Play(const QString& path, bool wait);
 
-    // True while an effect or the beep sounds.
-    bool Playing();
+    // True while an effect or the beep sounds, or waits for the device.
+    bool Playing() const;
     // How long the effect or beep sounding has still to play.
-    std::chrono::milliseconds Remaining();
-    // Waits until the effect sounding has played to its end.
+    std::chrono::milliseconds Remaining() const;
+    // Waits until the effect sounding has played to its end, at the latest
+    // its remaining length and kWaitMargin from now.
     void WaitUntilPlayed();
 
     // A short tone on the effects channel; the desktop's bell without a device.

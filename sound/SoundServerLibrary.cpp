@@ -33,11 +33,9 @@ std::optional<SoundServerLibrary> Load() {
             resolve(functions.pa_threaded_mainloop_get_api, "pa_threaded_mainloop_get_api");
             resolve(functions.pa_threaded_mainloop_lock, "pa_threaded_mainloop_lock");
             resolve(functions.pa_threaded_mainloop_new, "pa_threaded_mainloop_new");
-            resolve(functions.pa_threaded_mainloop_signal, "pa_threaded_mainloop_signal");
             resolve(functions.pa_threaded_mainloop_start, "pa_threaded_mainloop_start");
             resolve(functions.pa_threaded_mainloop_stop, "pa_threaded_mainloop_stop");
             resolve(functions.pa_threaded_mainloop_unlock, "pa_threaded_mainloop_unlock");
-            resolve(functions.pa_threaded_mainloop_wait, "pa_threaded_mainloop_wait");
         });
 }
 

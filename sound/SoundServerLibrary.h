@@ -32,11 +32,9 @@ struct SoundServerLibrary {
     decltype(&::pa_threaded_mainloop_get_api) pa_threaded_mainloop_get_api;
     decltype(&::pa_threaded_mainloop_lock) pa_threaded_mainloop_lock;
     decltype(&::pa_threaded_mainloop_new) pa_threaded_mainloop_new;
-    decltype(&::pa_threaded_mainloop_signal) pa_threaded_mainloop_signal;
     decltype(&::pa_threaded_mainloop_start) pa_threaded_mainloop_start;
     decltype(&::pa_threaded_mainloop_stop) pa_threaded_mainloop_stop;
     decltype(&::pa_threaded_mainloop_unlock) pa_threaded_mainloop_unlock;
-    decltype(&::pa_threaded_mainloop_wait) pa_threaded_mainloop_wait;
 };
 
 // Loads the library the first time it is called, from any thread; nullptr

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
 namespace zandrel::sound {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::size_t kBytesPerFrame = AudioMixer::kChannels * sizeof(std::int16_t);
 constexpr std::uint32_t kServerChooses = static_cast<std::uint32_t>(-1);
 constexpr char kName[] = "Zandrel";
+// How often a wait with a deadline looks whether it is over.
+constexpr auto kWaitStep = std::chrono::milliseconds(2);
 
 // A thread that feeds a sound device runs before ordinary work where the
 // system lets it, as the sound server's own threads do: real-time at a low
@@ -46,43 +49,70 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundServerStream> SoundServerStream::Open(AudioMixer& mixer) {
+SoundServerStream::Opened SoundServerStream::Open(AudioMixer& mixer, std::function<void()> lost,
+                                                   const std::atomic<bool>& abandon) {
     const SoundServerLibrary* library = LoadSoundServerLibrary();
     if (library == nullptr)
-        return nullptr;
-    std::unique_ptr<SoundServerStream> stream(new SoundServerStream(*library, mixer));
-    if (!stream->Connect())
-        return nullptr;
-    return stream;
+        return {nullptr, Outcome::NoServer};
+    std::unique_ptr<SoundServerStream> stream(new SoundServerStream(*library, mixer, std::move(lost)));
+    const Outcome outcome = stream->Connect(abandon);
+    if (outcome != Outcome::Playing)
+        return {nullptr, outcome};
+    return {std::move(stream), outcome};
 }
 
-SoundServerStream::SoundServerStream(const SoundServerLibrary& library, AudioMixer& mixer)
-    : pulse_(library), mixer_(mixer) {}
+SoundServerStream::SoundServerStream(const SoundServerLibrary& library, AudioMixer& mixer,
+                                     std::function<void()> lost)
+    : pulse_(library), mixer_(mixer), reportLost_(std::move(lost)) {}
 
-bool SoundServerStream::Connect() {
+// The client library has no timed wait: the waiter lets go of the lock in
+// small steps, so the library's thread runs its callbacks meanwhile.
+template <typename Done>
+bool SoundServerStream::WaitFor(Done done, std::chrono::steady_clock::time_point deadline,
+                                const std::atomic<bool>* abandon) {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline || (abandon != nullptr && *abandon))
+            return false;
+        pulse_.pa_threaded_mainloop_unlock(loop_);
+        std::this_thread::sleep_for(kWaitStep);
+        pulse_.pa_threaded_mainloop_lock(loop_);
+    }
+    return true;
+}
+
+SoundServerStream::Outcome SoundServerStream::Connect(const std::atomic<bool>& abandon) {
+    const auto deadline = std::chrono::steady_clock::now() + kConnectDeadline;
     loop_ = pulse_.pa_threaded_mainloop_new();
     if (loop_ == nullptr)
-        return false;
+        return Outcome::NoAnswer;
     context_ = pulse_.pa_context_new(pulse_.pa_threaded_mainloop_get_api(loop_), kName);
     if (context_ == nullptr)
-        return false;
+        return Outcome::NoAnswer;
     pulse_.pa_context_set_state_callback(context_, &SoundServerStream::WatchContext, this);
-    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
-        return false;
+    // The desktop starts its own server; the game never starts one for it.
+    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return Outcome::NoServer;
     looping_ = pulse_.pa_threaded_mainloop_start(loop_) == 0;
     if (!looping_)
-        return false;
+        return Outcome::NoAnswer;
 
     const LoopLock lock(pulse_, loop_);
-    for (pa_context_state_t state; (state = pulse_.pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false; // no server answers
-        pulse_.pa_threaded_mainloop_wait(loop_);
-    }
+    bool refused = false;
+    const bool ready = WaitFor(
+        [&] {
+            const pa_context_state_t state = pulse_.pa_context_get_state(context_);
+            refused = !PA_CONTEXT_IS_GOOD(state);
+            return state == PA_CONTEXT_READY || refused;
+        },
+        deadline, &abandon);
+    if (refused) // nobody listens: a refused or missing socket fails at once
+        return Outcome::NoServer;
+    if (!ready)
+        return Outcome::NoAnswer;
     const pa_sample_spec format{PA_SAMPLE_S16NE, AudioMixer::kSampleRate, AudioMixer::kChannels};
     stream_ = pulse_.pa_stream_new(context_, kName, &format, nullptr);
     if (stream_ == nullptr)
-        return false;
+        return Outcome::NoAnswer;
     pulse_.pa_stream_set_state_callback(stream_, &SoundServerStream::WatchStream, this);
     pulse_.pa_stream_set_write_callback(stream_, &SoundServerStream::WriteMix, this);
     pa_buffer_attr queue{};
@@ -94,13 +124,15 @@ bool SoundServerStream::Connect() {
     // The queue above is the whole way to the speaker, the server's own
     // buffer included.
     if (pulse_.pa_stream_connect_playback(stream_, nullptr, &queue, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
-        return false;
-    for (pa_stream_state_t state; (state = pulse_.pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
-        if (!PA_STREAM_IS_GOOD(state))
-            return false;
-        pulse_.pa_threaded_mainloop_wait(loop_);
-    }
-    return true;
+        return Outcome::NoAnswer;
+    const bool playing = WaitFor(
+        [&] {
+            const pa_stream_state_t state = pulse_.pa_stream_get_state(stream_);
+            return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+        },
+        deadline, &abandon);
+    return playing && pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY ? Outcome::Playing
+                                                                              : Outcome::NoAnswer;
 }
 
 SoundServerStream::~SoundServerStream() {
@@ -123,44 +155,52 @@ SoundServerStream::~SoundServerStream() {
 
 // The last effect's end is still queued when the game lets go of the sound:
 // the server plays it, no more is mixed, and the wait ends when the queue
-// runs empty or the server goes away.
+// runs empty, the server goes away, or the queue's time and a margin have
+// passed (a stalled server plays nothing).
 void SoundServerStream::PlayQueueToItsEnd() {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(kQueueFrames * 1000 / AudioMixer::kSampleRate) +
+                          kDrainMargin;
     const LoopLock lock(pulse_, loop_);
     draining_ = true;
-    if (stream_ == nullptr || pulse_.pa_stream_get_state(stream_) != PA_STREAM_READY)
+    if (lost_ || stream_ == nullptr || pulse_.pa_stream_get_state(stream_) != PA_STREAM_READY)
         return;
-    pa_operation* drain = pulse_.pa_stream_drain(
-        stream_, [](pa_stream*, int, void* self) { WakeWaiter(self); }, this);
+    // A server that asked for nothing for longer than its queue lasts has
+    // stalled: what it holds would not play within the bound either.
+    const auto quiet = std::chrono::steady_clock::now() - lastRequest_.load();
+    if (quiet > std::chrono::milliseconds(kQueueFrames * 1000 / AudioMixer::kSampleRate) + kDrainMargin / 2)
+        return;
+    pa_operation* drain = pulse_.pa_stream_drain(stream_, nullptr, nullptr);
     if (drain == nullptr)
         return;
-    while (pulse_.pa_operation_get_state(drain) == PA_OPERATION_RUNNING)
-        pulse_.pa_threaded_mainloop_wait(loop_);
+    WaitFor([&] { return lost_ || pulse_.pa_operation_get_state(drain) != PA_OPERATION_RUNNING; },
+            deadline);
     pulse_.pa_operation_unref(drain);
 }
 
-void SoundServerStream::WakeWaiter(void* self) {
-    auto& me = *static_cast<SoundServerStream*>(self);
-    me.pulse_.pa_threaded_mainloop_signal(me.loop_, 0);
+// The device hears of the server going away once.
+void SoundServerStream::MarkLost() {
+    if (!lost_.exchange(true) && reportLost_)
+        reportLost_();
 }
 
 void SoundServerStream::WatchContext(pa_context* context, void* self) {
     auto& me = *static_cast<SoundServerStream*>(self);
     if (!PA_CONTEXT_IS_GOOD(me.pulse_.pa_context_get_state(context)))
-        me.lost_ = true;
-    WakeWaiter(self);
+        me.MarkLost();
 }
 
 void SoundServerStream::WatchStream(pa_stream* stream, void* self) {
     auto& me = *static_cast<SoundServerStream*>(self);
     if (!PA_STREAM_IS_GOOD(me.pulse_.pa_stream_get_state(stream)))
-        me.lost_ = true;
-    WakeWaiter(self);
+        me.MarkLost();
 }
 
 // The server has room for `bytes`: mixed block by block straight into its
 // memory, so the mixer's buffers keep the size of its first pull.
 void SoundServerStream::WriteMix(pa_stream* stream, std::size_t bytes, void* self) {
     auto& me = *static_cast<SoundServerStream*>(self);
+    me.lastRequest_ = std::chrono::steady_clock::now();
     if (!me.priorityRaised_) {
         RaisePriority();
         me.priorityRaised_ = true;
@@ -169,7 +209,7 @@ void SoundServerStream::WriteMix(pa_stream* stream, std::size_t bytes, void* sel
         std::size_t chunk = std::min(bytes, kBlockFrames * kBytesPerFrame);
         void* memory = nullptr;
         if (me.pulse_.pa_stream_begin_write(stream, &memory, &chunk) < 0 || memory == nullptr) {
-            me.lost_ = true;
+            me.MarkLost();
             return;
         }
         chunk -= chunk % kBytesPerFrame;
@@ -177,7 +217,7 @@ void SoundServerStream::WriteMix(pa_stream* stream, std::size_t bytes, void* sel
             return;
         me.mixer_.Mix(static_cast<std::int16_t*>(memory), static_cast<int>(chunk / kBytesPerFrame));
         if (me.pulse_.pa_stream_write(stream, memory, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-            me.lost_ = true;
+            me.MarkLost();
             return;
         }
         bytes -= chunk;

@@ -13,38 +13,64 @@
 // 6 ms of its event and the sink takes it about 25 ms after the event
 // (bench/sound/effect_latency.sh). Blocks of 3 ms halved the sink's
 // margin for a late block and dropped out more often.
+//
+// A server can stall (a stopped or hung process) or vanish: connecting
+// gives up after kConnectDeadline, letting go drains for at most the queue
+// and kDrainMargin, and nothing else here waits for the server.
 
 #include "sound/AudioMixer.h"
+#include "sound/AudioOutput.h"
 #include "sound/SoundServerLibrary.h"
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace zandrel::sound {
 
-class SoundServerStream {
+class SoundServerStream : public AudioOutput {
 public:
     static constexpr int kBlockFrames = 256;
     static constexpr int kQueueFrames = AudioMixer::kSampleRate * 40 / 1000; // 40 ms
+    static constexpr auto kConnectDeadline = std::chrono::milliseconds(2000);
+    static constexpr auto kDrainMargin = std::chrono::milliseconds(100);
+
+    // How an opening went.
+    enum class Outcome {
+        Playing,
+        NoServer,   // none listens where the desktop names it, or no client library
+        NoAnswer,   // one listens but did not take the stream in time, or refused it
+    };
+    struct Opened {
+        std::unique_ptr<SoundServerStream> stream; // set when Playing
+        Outcome outcome;
+    };
 
     // Connects to the sound server the desktop names and starts playing
-    // `mixer`; nullptr when no server answers or the library is missing.
-    static std::unique_ptr<SoundServerStream> Open(AudioMixer& mixer);
-    // Plays what is queued to its end (at most the queue), then disconnects.
-    ~SoundServerStream();
+    // `mixer`, giving up after kConnectDeadline or as soon as `abandon` is
+    // set. `lost` is called, on the client library's thread, when the server
+    // goes away or refuses the stream later.
+    static Opened Open(AudioMixer& mixer, std::function<void()> lost, const std::atomic<bool>& abandon);
+    // Plays what is queued to its end (at most the queue and kDrainMargin),
+    // then disconnects.
+    ~SoundServerStream() override;
     // True once the server has gone away or refused the stream: nothing is
     // mixed any more, so an effect sounding would never end.
-    bool Lost() const { return lost_; }
-    SoundServerStream(const SoundServerStream&) = delete;
-    SoundServerStream& operator=(const SoundServerStream&) = delete;
+    bool Lost() const override { return lost_; }
 
 private:
-    SoundServerStream(const SoundServerLibrary& library, AudioMixer& mixer);
-    bool Connect();
+    SoundServerStream(const SoundServerLibrary& library, AudioMixer& mixer, std::function<void()> lost);
+    Outcome Connect(const std::atomic<bool>& abandon);
+    // With the loop's lock held: lets the library's thread run until `done`
+    // or the deadline; false at the deadline.
+    template <typename Done>
+    bool WaitFor(Done done, std::chrono::steady_clock::time_point deadline,
+                 const std::atomic<bool>* abandon = nullptr);
     void PlayQueueToItsEnd();
+    void MarkLost();
 
     // On the library's thread.
-    static void WakeWaiter(void* self);
     static void WatchContext(pa_context* context, void* self);
     static void WatchStream(pa_stream* stream, void* self);
     static void WriteMix(pa_stream* stream, std::size_t bytes, void* self);
@@ -58,6 +84,8 @@ private:
     bool draining_ = false;      // under the loop's lock: no more sound is mixed
     bool priorityRaised_ = false; // the library's thread only
     std::atomic<bool> lost_ = false;
+    std::atomic<std::chrono::steady_clock::time_point> lastRequest_{}; // the server's last ask for sound
+    std::function<void()> reportLost_;
 };
 
 } // namespace zandrel::sound

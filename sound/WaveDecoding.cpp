@@ -1,43 +1,192 @@
 #include "sound/WaveDecoding.h"
 
-#include "sound/AudioLibrary.h"
+#include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <optional>
+#include <vector>
 
 namespace zandrel::sound {
 
 namespace {
 
-struct FreeWave {
-    void operator()(Uint8* samples) const { Audio().SDL_FreeWAV(samples); }
+constexpr std::uint16_t kPcm = 1;
+constexpr std::uint16_t kFloat = 3;
+constexpr std::uint16_t kExtensible = 0xFFFE;
+constexpr int kMaxChannels = 8;
+constexpr int kMaxRate = 384000;
+
+// The file's bytes, read from the front, little-endian; every read checks
+// that the bytes are there.
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+    bool Has(qsizetype count) const { return count >= 0 && bytes_.size() - position_ >= count; }
+    qsizetype Position() const { return position_; }
+    void Skip(qsizetype count) { position_ = std::min(bytes_.size(), position_ + count); }
+    bool Tag(const char (&tag)[5]) {
+        if (!Has(4) || std::memcmp(bytes_.constData() + position_, tag, 4) != 0)
+            return false;
+        position_ += 4;
+        return true;
+    }
+    template <typename Number> Number Read() {
+        const Number value = qFromLittleEndian<Number>(bytes_.constData() + position_);
+        position_ += qsizetype(sizeof(Number));
+        return value;
+    }
+
+private:
+    const QByteArray& bytes_;
+    qsizetype position_ = 0;
 };
+
+struct Format {
+    bool floating = false;
+    int channels = 0;
+    int rate = 0;
+    int bytesPerSample = 0;
+    int blockAlign = 0;
+};
+
+std::optional<Format> ReadFormat(Reader& chunk, std::uint32_t size) {
+    if (size < 16 || !chunk.Has(16))
+        return std::nullopt;
+    std::uint16_t tag = chunk.Read<std::uint16_t>();
+    Format format;
+    format.channels = chunk.Read<std::uint16_t>();
+    format.rate = int(std::min<std::uint32_t>(chunk.Read<std::uint32_t>(), kMaxRate + 1));
+    chunk.Skip(4); // bytes a second
+    format.blockAlign = chunk.Read<std::uint16_t>();
+    const int bits = chunk.Read<std::uint16_t>();
+    if (tag == kExtensible) {
+        // cbSize, valid bits, channel mask, then the sub-format's GUID,
+        // whose first two bytes are the plain format's tag.
+        if (size < 40 || !chunk.Has(10))
+            return std::nullopt;
+        chunk.Skip(8);
+        tag = chunk.Read<std::uint16_t>();
+    }
+    format.floating = tag == kFloat;
+    format.bytesPerSample = bits / 8;
+    const bool pcmSize = bits % 8 == 0 && format.bytesPerSample >= 1 && format.bytesPerSample <= 4;
+    const bool floatSize = bits == 32 || bits == 64;
+    if ((tag != kPcm && tag != kFloat) || (tag == kPcm ? !pcmSize : !floatSize))
+        return std::nullopt;
+    if (format.channels < 1 || format.channels > kMaxChannels || format.rate < 1 || format.rate > kMaxRate ||
+        format.blockAlign != format.channels * format.bytesPerSample)
+        return std::nullopt;
+    return format;
+}
+
+// One sample in full scale -1..1.
+float SampleAt(const char* at, const Format& format) {
+    if (format.floating) {
+        if (format.bytesPerSample == 8)
+            return float(qFromLittleEndian<double>(at));
+        return qFromLittleEndian<float>(at);
+    }
+    switch (format.bytesPerSample) {
+    case 1:
+        return (float(static_cast<unsigned char>(*at)) - 128.0f) / 128.0f;
+    case 2:
+        return float(qFromLittleEndian<std::int16_t>(at)) / 32768.0f;
+    case 3: {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(at);
+        std::int32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
+        if (value & 0x800000)
+            value -= 0x1000000;
+        return float(value) / 8388608.0f;
+    }
+    default:
+        return float(qFromLittleEndian<std::int32_t>(at)) / 2147483648.0f;
+    }
+}
+
+// 16-bit samples come back exactly as they were.
+std::int16_t ToSixteenBits(float sample) {
+    if (!std::isfinite(sample))
+        return 0;
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
+}
+
+// The file's frames as stereo in full scale: mono on both sides, the first
+// two of more channels.
+std::vector<float> StereoFrames(const char* data, qsizetype frames, const Format& format) {
+    std::vector<float> stereo(std::size_t(frames) * 2);
+    const int right = format.channels > 1 ? format.bytesPerSample : 0;
+    for (qsizetype frame = 0; frame < frames; ++frame) {
+        const char* at = data + frame * format.blockAlign;
+        stereo[std::size_t(frame) * 2] = SampleAt(at, format);
+        stereo[std::size_t(frame) * 2 + 1] = SampleAt(at + right, format);
+    }
+    return stereo;
+}
+
+// Linear interpolation to the mixer's rate; the game's own files are made at
+// that rate already and are copied as they are.
+std::vector<std::int16_t> Resampled(const std::vector<float>& stereo, int rate) {
+    const std::size_t frames = stereo.size() / 2;
+    if (rate == AudioMixer::kSampleRate) {
+        std::vector<std::int16_t> out(stereo.size());
+        std::transform(stereo.begin(), stereo.end(), out.begin(), ToSixteenBits);
+        return out;
+    }
+    const auto outFrames = std::size_t(double(frames) * AudioMixer::kSampleRate / rate);
+    std::vector<std::int16_t> out(outFrames * 2);
+    const double step = double(rate) / AudioMixer::kSampleRate;
+    for (std::size_t i = 0; i < outFrames; ++i) {
+        const double position = double(i) * step;
+        const auto before = std::min(std::size_t(position), frames - 1);
+        const std::size_t after = std::min(before + 1, frames - 1);
+        const auto weight = float(position - double(before));
+        for (std::size_t side = 0; side < 2; ++side)
+            out[i * 2 + side] = ToSixteenBits(stereo[before * 2 + side] * (1 - weight) +
+                                              stereo[after * 2 + side] * weight);
+    }
+    return out;
+}
 
 } // namespace
 
 AudioMixer::Sound DecodeWave(const QByteArray& wave) {
-    const AudioLibrary& audio = Audio();
-    SDL_AudioSpec waveFormat{};
-    Uint8* loaded = nullptr;
-    Uint32 bytes = 0;
-    if (audio.SDL_LoadWAV_RW(audio.SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1,
-                             &waveFormat, &loaded, &bytes) == nullptr)
+    Reader file(wave);
+    if (!file.Tag("RIFF") || !file.Has(4))
         return nullptr;
-    const std::unique_ptr<Uint8, FreeWave> samples(loaded);
-    SDL_AudioCVT conversion{};
-    if (audio.SDL_BuildAudioCVT(&conversion, waveFormat.format, waveFormat.channels,
-                                waveFormat.freq, AUDIO_S16SYS, AudioMixer::kChannels,
-                                AudioMixer::kSampleRate) < 0)
+    file.Skip(4); // the RIFF size; the chunks say what is there
+    if (!file.Tag("WAVE"))
         return nullptr;
-    conversion.len = int(bytes);
-    std::vector<Uint8> buffer(std::size_t(conversion.len) * std::size_t(conversion.len_mult));
-    std::memcpy(buffer.data(), samples.get(), bytes);
-    conversion.buf = buffer.data();
-    if (audio.SDL_ConvertAudio(&conversion) != 0)
-        return nullptr;
-    std::vector<std::int16_t> converted(std::size_t(conversion.len_cvt) / sizeof(std::int16_t));
-    std::memcpy(converted.data(), buffer.data(), converted.size() * sizeof(std::int16_t));
-    return std::make_shared<const std::vector<std::int16_t>>(std::move(converted));
+    std::optional<Format> format;
+    while (file.Has(8)) {
+        const bool isFormat = file.Tag("fmt ");
+        const bool isData = !isFormat && file.Tag("data");
+        if (!isFormat && !isData)
+            file.Skip(4);
+        const std::uint32_t size = file.Read<std::uint32_t>();
+        if (isFormat) {
+            Reader chunk(wave);
+            chunk.Skip(file.Position());
+            format = ReadFormat(chunk, size);
+            if (!format)
+                return nullptr;
+        } else if (isData) {
+            if (!format)
+                return nullptr;
+            // A file cut short plays what it holds.
+            const qsizetype available = std::min<qsizetype>(size, wave.size() - file.Position());
+            const qsizetype frames = available / format->blockAlign;
+            if (frames == 0)
+                return nullptr;
+            const std::vector<float> stereo =
+                StereoFrames(wave.constData() + file.Position(), frames, *format);
+            return std::make_shared<const std::vector<std::int16_t>>(Resampled(stereo, format->rate));
+        }
+        file.Skip(qsizetype(size) + (size & 1)); // chunks are padded to even sizes
+    }
+    return nullptr;
 }
 
 } // namespace zandrel::sound

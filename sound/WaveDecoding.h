@@ -1,5 +1,8 @@
 #pragma once
-// WAV files decoded into the mixer's format. Needs the audio library loaded.
+// WAV files decoded into the mixer's format: integer PCM of 8 to 32 bits or
+// floating point, any number of channels (mono on both sides, the first two
+// of more), any rate (interpolated to the mixer's). No sound library is
+// needed, so the effects decode whichever way the sound plays.
 
 #include "sound/AudioMixer.h"
 
@@ -8,7 +11,7 @@
 namespace zandrel::sound {
 
 // The sound as 16-bit stereo at the mixer's rate; nullptr when the bytes are
-// no WAV file SDL can read.
+// no WAV file of those kinds.
 AudioMixer::Sound DecodeWave(const QByteArray& wave);
 
 } // namespace zandrel::sound

@@ -218,7 +218,7 @@
     <name>Message</name>
     <message>
         <source>Level %1 is completed.<byte value="xd"/><byte value="xd"/>Item disposed: %2<byte value="xd"/>Average: %3</source>
-        <translation>第 %1 關過關！<byte value="xd"/><byte value="xd"/>消除方塊：%2<byte value="xd"/>平均：%3</translation>
+        <translation>第 %1 關完成！<byte value="xd"/><byte value="xd"/>消除方塊：%2<byte value="xd"/>平均：%3</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/><byte value="xd"/>Congratulation! You just finished the last level of this game.</source>

@@ -80,17 +80,19 @@ void TFormMain::PlayMusic() {
 }
 
 // Between games, once nothing sounds, the device goes back to the desktop:
-// a waiting program spends no processor time mixing silence, and the next
-// sound opens it again. During a game it stays open, so a click sounds at once.
+// a waiting program spends no processor time mixing silence (nor trying a
+// server that went away), and the next sound opens it again. During a game
+// it stays open, so a click sounds at once. Resting never waits: the device's
+// own thread lets go of the output.
 void TFormMain::RestSilentAudio() {
-    if (!audio_.JoinOpeningAndCheckOpen())
+    if (!audio_.Wanted())
         return;
     if (game_.Playing() || effects_.Playing() || !music_.Quiet()) {
         audioRest_.start();
         return;
     }
     music_.Close(); // a piece that played to its end
-    audio_.DrainAndClose();
+    audio_.Rest();
 }
 
 void TFormMain::LetExitSoundEnd() {

@@ -383,9 +383,10 @@ void TFormMain::FormShow() {
     move(DesignedLeft, DesignedTop);
     platform::Guarded([this] {
         ProcessMessages();
-        // The sound libraries load while the window paints; the start-up
-        // sound below waits for them.
-        audio_.StartOpening();
+        // The sound libraries load and the device connects on the device's
+        // own thread while the window paints; the start-up sound below waits
+        // for it a moment in the mixer.
+        audio_.Want();
         audioRest_.start();
         // Drawing the board lets events in: a command pressed meanwhile must
         // not start a game that the rest of the setting up would clear.

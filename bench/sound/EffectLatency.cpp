@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     }
     const int rounds = std::atoi(argv[1]);
     AudioDevice device;
-    if (!device.OpenAndWait()) {
+    if (!device.WantAndWait(std::chrono::seconds(5))) {
         std::fprintf(stderr, "no sound device\n");
         return 1;
     }

@@ -19,21 +19,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the window's creation waits for: the device opens on its own thread.
-void CreateAudioDevice(benchmark::State& state) {
+// What the window's thread pays to ask for sound: the device connects on
+// its own thread.
+void WantSound(benchmark::State& state) {
     for (auto _ : state) {
-        const auto start = Clock::now();
         auto device = std::make_unique<AudioDevice>();
+        const auto start = Clock::now();
+        device->Want();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        device.reset(); // waits for the open and closes: not part of the figure
+        device.reset(); // lets go on the device's thread: not part of the figure
     }
 }
-BENCHMARK(CreateAudioDevice)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(WantSound)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void OpenAudioDevice(benchmark::State& state) {
     for (auto _ : state) {
         AudioDevice device;
-        benchmark::DoNotOptimize(device.OpenAndWait());
+        benchmark::DoNotOptimize(device.WantAndWait(std::chrono::seconds(5)));
     }
 }
 BENCHMARK(OpenAudioDevice)->Unit(benchmark::kMillisecond);

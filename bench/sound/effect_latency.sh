@@ -5,8 +5,8 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 source "$(dirname "$0")/../../tests/e2e/xsession.sh" ""
-source "$(dirname "$0")/../../tests/e2e/pulse_server.sh"
-start_pulse_server
+source "$(dirname "$0")/../../tests/e2e/sound_server.sh"
+start_sound_server
 unset SDL_AUDIODRIVER # what a player gets: the game plays to the server itself
 "$build/bin/effect_latency" "${2:-40}" \
     "parec --device=$pulse_sink.monitor --format=s16le --rate=44100 --channels=2 --raw --latency-msec=2 2>/dev/null"

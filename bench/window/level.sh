@@ -28,8 +28,8 @@ esac
 case "${SOUND:-server}" in
 server)
     fail() { echo "$*" >&2; exit 1; }
-    source "$(dirname "$0")/../../tests/e2e/pulse_server.sh"
-    start_pulse_server
+    source "$(dirname "$0")/../../tests/e2e/sound_server.sh"
+    start_sound_server
     unset SDL_AUDIODRIVER
     ;;
 dummy)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle cost of Zandrel beside a bare Qt window with 64
 # picture labels and, where installed, the GTK match-three peer Gweled,
-# measured in one run under Xvfb: median of 10 starts each.
+# measured in one run under Xvfb: median of 10 starts each. Then Zandrel
+# once more as a player's game plays, straight to a private sound server:
+# memory 3 s after its start (target 33 MiB), and whether SDL or ALSA were
+# loaded (they should not be: only the sound path in use is).
 set -euo pipefail
 build=${1:-build}
 bin=$(realpath "$build/bin")
@@ -49,9 +52,30 @@ if [ -n "$peer" ]; then
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
     read -r peer_start peer_rss peer_idle < <(measure "Gweled" "$peer")
 fi
+# Through a sound server: SDL_AUDIODRIVER unset, as a player's desktop runs it.
+background_pids=()
+fail() { echo "$*" >&2; exit 1; }
+source "$(dirname "$0")/../../tests/e2e/sound_server.sh"
+trap 'kill "${background_pids[@]}" $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+start_sound_server
+served_rss=() sound_libraries=none
+for _ in 1 2 3; do
+    out=$(env -u SDL_AUDIODRIVER "$bin/exec_to_window" "Zandrel 2.0" "$bin/Zandrel")
+    pid=$(tail -n1 <<<"$out")
+    sleep 3
+    served_rss+=("$(rss_mib "$pid")")
+    mapped=$(grep -o -E 'lib(SDL2|asound)[^/]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | paste -sd' ')
+    [ -z "$mapped" ] || sound_libraries=$mapped
+    kill "$pid"
+    while [ -e "/proc/$pid" ] && ! grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; do sleep 0.05; done
+done
+served_rss=$(printf '%s\n' "${served_rss[@]}" | median)
+
 ratio=$(awk -v a="$game_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a/b}')
 printf '%-28s %12s %12s %12s %16s\n' "" "bare Qt" "Zandrel" "GTK peer" "target"
 printf '%-28s %12s %12s %12s %16s\n' "exec to window (ms)" "$bare_start" "$game_start" "$peer_start" "<= 1.25 x bare"
 printf '%-28s %12s %12s\n' "start-up ratio" "" "$ratio"
 printf '%-28s %12s %12s %12s %16s\n' "memory 3 s after (MiB)" "$bare_rss" "$game_rss" "$peer_rss" "<= 32, < peer"
 printf '%-28s %12s %12s %12s %16s\n' "CPU in 10 s idle (ms)" "$bare_idle" "$game_idle" "$peer_idle" "0"
+printf '%-28s %12s %12s %12s %16s\n' "memory 3 s, sound server" "" "$served_rss" "" "<= 33"
+printf '%-28s %12s %12s %12s %16s\n' "SDL, ALSA mapped" "" "$sound_libraries" "" "none"

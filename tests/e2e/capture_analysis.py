@@ -11,6 +11,8 @@ holes CAPTURE SKIP_SECONDS BUSY_FROM_SECONDS: the same capture of music
 throughout; after the first SKIP_SECONDS it lists every silence longer than
 20 ms, before and after BUSY_FROM_SECONDS, and fails on any of them or on a
 sample at full scale.
+first-sound CAPTURE: when the capture first holds sound (above -50 dBFS), in
+milliseconds from its start, or "never".
 """
 import array
 import struct
@@ -177,11 +179,29 @@ def holes(capture_path, skip_seconds, busy_from_seconds):
         fail(f"{len(found)} silences over 20 ms in the music")
 
 
+def first_sound(capture_path):
+    """Prints when the recording first holds sound, in milliseconds from its
+    start, or "never"; a recording of silence is no error here."""
+    samples = array.array("h")
+    with open(capture_path, "rb") as capture:
+        samples.frombytes(capture.read())
+    if sys.byteorder != "little":
+        samples.byteswap()
+    for frame in range(0, len(samples) // 2 - STEP + 1, STEP):
+        block = samples[2 * frame:2 * (frame + STEP)]
+        if max(max(block), -min(block)) >= QUIET:
+            print(f"{1000 * frame / RATE:.0f}")
+            return
+    print("never")
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "write-piece":
         write_piece(sys.argv[2])
     elif sys.argv[1] == "piece-seconds":
         print(f"{piece_seconds(sys.argv[2]):.1f}")
+    elif sys.argv[1] == "first-sound":
+        first_sound(sys.argv[2])
     elif sys.argv[1] == "holes":
         holes(sys.argv[2], float(sys.argv[3]), float(sys.argv[4]))
     else:

@@ -30,7 +30,7 @@ constexpr int kEndWithinMilliseconds = 5000;
 
 class MusicPlayerTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(device_.OpenAndWait()) << "SDL_AUDIODRIVER=dummy expected"; }
+    void SetUp() override { ASSERT_TRUE(device_.WantAndWait(std::chrono::seconds(5))) << "SDL_AUDIODRIVER=dummy expected"; }
 
     // Blocks the thread without handling events until the music has ended
     // by itself, so its report is queued but not yet delivered.

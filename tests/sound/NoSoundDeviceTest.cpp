@@ -70,7 +70,8 @@ TEST_F(NoSoundDeviceTest, TheGameStaysSilentAndTheTerminalClean) {
         MusicPlayer player(device);
         QSignalSpy notified(&player, &MusicPlayer::Notify);
 
-        EXPECT_FALSE(device.OpenAndWait());
+        EXPECT_FALSE(device.WantAndWait(std::chrono::seconds(5)));
+        EXPECT_TRUE(device.Silent());
         effects.Play(effect, true);
         effects.Play(folder_.PathOf("missing.wav"), true);
         EXPECT_FALSE(effects.Playing());

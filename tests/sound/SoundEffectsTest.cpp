@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace zandrel::sound {
@@ -15,9 +16,16 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+bool WaitFor(const std::function<bool()>& done) {
+    const auto deadline = Clock::now() + 5s;
+    while (!done() && Clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
+    return done();
+}
+
 class SoundEffectsTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(device_.OpenAndWait()) << "SDL_AUDIODRIVER=dummy expected"; }
+    void SetUp() override { ASSERT_TRUE(device_.WantAndWait(5s)) << "SDL_AUDIODRIVER=dummy expected"; }
 
     QString Tone(const QString& name, int milliseconds) {
         return folder_.Write(name, ToneWave(440, milliseconds));
@@ -78,26 +86,48 @@ TEST_F(SoundEffectsTest, AFileThatIsNoWaveIsIgnored) {
     }
 }
 
-TEST_F(SoundEffectsTest, AClosedDeviceOpensAgainForTheNextEffect) {
+// Resting returns at once; the effect sounding is cut off, and the next
+// effect opens the device again and is heard, having waited in the mixer.
+TEST_F(SoundEffectsTest, ARestingDeviceOpensAgainForTheNextEffect) {
     const QString tone = Tone("tone.wav", 300);
     effects_.Play(tone, false);
     effects_.Play(folder_.PathOf("missing.wav"), false); // decodes the beep
-    device_.DrainAndClose();
-    EXPECT_FALSE(device_.JoinOpeningAndCheckOpen());
-    EXPECT_FALSE(effects_.Playing());
+    device_.Rest();
+    EXPECT_TRUE(WaitFor([&] { return !device_.Ready() && !effects_.Playing(); }))
+        << "the effect sounding plays on at rest";
     for (const QString& path : {tone, folder_.PathOf("missing.wav")}) {
         effects_.Play(path, false);
-        EXPECT_TRUE(device_.JoinOpeningAndCheckOpen());
         EXPECT_TRUE(effects_.Playing()) << path.toStdString();
+        EXPECT_TRUE(WaitFor([&] { return device_.Ready(); }));
+        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(effects_.Playing()) << "begun and playing: " << path.toStdString();
+        EXPECT_LT(effects_.Remaining(), 300ms);
+        device_.Rest();
+        EXPECT_TRUE(WaitFor([&] { return !device_.Ready(); }));
     }
+}
+
+// An effect the device cannot take (a server that stalled, a device still
+// connecting) is dropped once it is stale, and a wait for it ends after its
+// length and the margin, not when the device answers.
+TEST(SoundEffectsWaitTest, AnEffectNoDeviceTakesEndsByItself) {
+    AudioMixer mixer;
+    mixer.StartEffect(std::make_shared<const std::vector<std::int16_t>>(AudioMixer::kSampleRate * 2, 0));
+    EXPECT_TRUE(mixer.EffectPlaying());
+    EXPECT_EQ(mixer.EffectRemaining(), 1000ms) << "its whole length, not begun";
+    std::this_thread::sleep_for(AudioMixer::kEffectFreshness + 20ms);
+    EXPECT_FALSE(mixer.EffectPlaying()) << "a stale effect still counts as playing";
+    EXPECT_EQ(mixer.EffectRemaining(), 0ms);
 }
 
 TEST(AudioDeviceTest, OpensOnlyWhenASoundWantsIt) {
     AudioDevice device;
-    EXPECT_FALSE(device.JoinOpeningAndCheckOpen());
-    device.StartOpening();
-    EXPECT_TRUE(device.JoinOpeningAndCheckOpen()) << "SDL_AUDIODRIVER=dummy expected";
-    EXPECT_TRUE(device.OpenAndWait());
+    EXPECT_FALSE(device.Ready());
+    EXPECT_FALSE(device.Wanted());
+    device.Want();
+    EXPECT_TRUE(device.Wanted());
+    EXPECT_TRUE(WaitFor([&] { return device.Ready(); })) << "SDL_AUDIODRIVER=dummy expected";
+    EXPECT_TRUE(device.WantAndWait(5s));
 }
 
 // Two windows in one process each have a device; they open and close on
@@ -111,13 +141,13 @@ TEST(AudioDeviceTest, DevicesOpeningAndClosingTogetherLoseNothing) {
     for (int round = 0; round < kRounds; ++round) {
         std::array<AudioDevice, kDevices> devices;
         for (AudioDevice& device : devices)
-            device.StartOpening();
+            device.Want();
         const auto open = std::count_if(devices.begin(), devices.end(),
-                                        [](AudioDevice& device) { return device.JoinOpeningAndCheckOpen(); });
+                                        [](AudioDevice& device) { return device.WantAndWait(5s); });
         EXPECT_GE(open, 1) << "round " << round;
     }
     AudioDevice after;
-    EXPECT_TRUE(after.OpenAndWait());
+    EXPECT_TRUE(after.WantAndWait(5s));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "sound/AudioDevice.h"
 #include "sound/SoundServerStream.h"
+#include "sound/ToneWave.h"
+#include "sound/WaveDecoding.h"
 #include "tests/platform/ScopedEnvironment.h"
 
 #include <QFile>
@@ -13,6 +15,7 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -78,15 +81,24 @@ private:
     bool started_ = false;
 };
 
+using Clock = std::chrono::steady_clock;
+
+SoundServerStream::Opened OpenStream(AudioMixer& mixer) {
+    static const std::atomic<bool> goOn = false;
+    return SoundServerStream::Open(mixer, nullptr, goOn);
+}
+
 TEST(SoundServerStreamTest, EffectEndingAsTheStreamClosesIsHeardWhole) {
     QTemporaryDir folder;
     Recording recording(folder.filePath("capture.raw"));
     ASSERT_TRUE(recording.Started()) << "parec is needed";
     AudioMixer mixer;
     {
-        const auto stream = SoundServerStream::Open(mixer);
+        const auto stream = OpenStream(mixer).stream;
         ASSERT_NE(stream, nullptr) << "the private server did not take the stream";
-        std::this_thread::sleep_for(100ms);
+        // The private server's null sink takes its first block more than a
+        // second after a new stream asks for a short latency.
+        std::this_thread::sleep_for(1600ms);
         mixer.StartEffect(Tone());
         while (mixer.EffectPlaying())
             std::this_thread::sleep_for(1ms);
@@ -101,20 +113,64 @@ TEST(SoundServerStreamTest, NoServerAnsweringGivesNoStream) {
     QTemporaryDir folder;
     const test::ScopedEnvironment noServer("PULSE_SERVER", ("unix:" + folder.filePath("none")).toUtf8());
     AudioMixer mixer;
-    EXPECT_EQ(SoundServerStream::Open(mixer), nullptr);
+    const SoundServerStream::Opened opened = OpenStream(mixer);
+    EXPECT_EQ(opened.stream, nullptr);
+    EXPECT_EQ(opened.outcome, SoundServerStream::Outcome::NoServer);
+}
+
+// A stopped server (a hung process) takes the connection but never answers:
+// the opening gives up at its deadline, and letting go of a stream whose
+// server stopped drains for no longer than the queue and its margin.
+TEST(SoundServerStreamTest, AStoppedServerCostsNoMoreThanTheDeadlines) {
+    const pid_t server = qEnvironmentVariableIntValue("ZANDREL_TEST_SERVER_PID");
+    AudioMixer mixer;
+    auto playing = OpenStream(mixer).stream;
+    ASSERT_NE(playing, nullptr);
+    mixer.StartEffect(Tone(1000));
+    std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    auto start = Clock::now();
+    playing.reset();
+    EXPECT_LE(Clock::now() - start, SoundServerStream::kDrainMargin + 40ms + 30ms) << "the drain waited for the server";
+
+    start = Clock::now();
+    const SoundServerStream::Opened opened = OpenStream(mixer);
+    const auto took = Clock::now() - start;
+    kill(server, SIGCONT);
+    EXPECT_EQ(opened.stream, nullptr);
+    EXPECT_EQ(opened.outcome, SoundServerStream::Outcome::NoAnswer);
+    EXPECT_GE(took, SoundServerStream::kConnectDeadline);
+    EXPECT_LE(took, SoundServerStream::kConnectDeadline + 200ms);
+    EXPECT_NE(OpenStream(mixer).stream, nullptr) << "the server answers again once it goes on";
+}
+
+// Straight to the server, with an effect decoded and played, the game maps
+// neither SDL nor the ALSA library: only the sound path in use is loaded.
+TEST(SoundServerStreamTest, PlayingToTheServerLoadsNeitherSdlNorAlsa) {
+    const test::ScopedEnvironment playerPath("SDL_AUDIODRIVER", std::nullopt);
+    AudioDevice device;
+    ASSERT_TRUE(device.WantAndWait(5s));
+    const AudioMixer::Sound tone = DecodeWave(ToneWave(440, 50));
+    ASSERT_NE(tone, nullptr);
+    device.Mixer().StartEffect(tone);
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("libSDL2")) << "SDL loaded";
+    EXPECT_FALSE(mapped.contains("libasound")) << "ALSA loaded";
 }
 
 // Ends the private server, so it runs in a test program of its own.
 TEST(SoundServerLostTest, AnEffectSoundingWhenTheServerGoesAwayEndsAndTheDeviceCloses) {
     const test::ScopedEnvironment playerPath("SDL_AUDIODRIVER", std::nullopt);
     AudioDevice device;
-    ASSERT_TRUE(device.OpenAndWait());
+    ASSERT_TRUE(device.WantAndWait(5s));
     device.Mixer().StartEffect(Tone(10000));
     ASSERT_EQ(kill(qEnvironmentVariableIntValue("ZANDREL_TEST_SERVER_PID"), SIGKILL), 0);
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (device.JoinOpeningAndCheckOpen() && std::chrono::steady_clock::now() < deadline)
+    while (device.Ready() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
-    EXPECT_FALSE(device.JoinOpeningAndCheckOpen()) << "the lost server still counts as the device";
+    EXPECT_FALSE(device.Ready()) << "the lost server still counts as the device";
     EXPECT_FALSE(device.Mixer().EffectPlaying()) << "whoever waits for the effect would wait for ever";
 }
 

@@ -4,6 +4,6 @@
 # and ZANDREL_TEST_SERVER_PID its process. The server ends with the program.
 # Usage: with_sound_server.sh <program> [arguments]
 source "$(dirname "$0")/../e2e/xsession.sh" ""
-source "$(dirname "$0")/../e2e/pulse_server.sh"
-start_pulse_server
-ZANDREL_TEST_MONITOR="$pulse_sink.monitor" ZANDREL_TEST_SERVER_PID="$pulse_pid" "$@"
+source "$(dirname "$0")/../e2e/sound_server.sh"
+start_sound_server
+ZANDREL_TEST_MONITOR="$pulse_sink.monitor" ZANDREL_TEST_SERVER_PID="$server_pid" "$@"

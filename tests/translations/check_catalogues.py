@@ -26,6 +26,24 @@ import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
 ACCESS_KEY = re.compile(r"&(?!&)")
+# Arabic writes its letters joined, and Qt shapes the underlined letter of an
+# access key apart from its neighbours: an access key splits the writing
+# unless it marks a letter that joins nothing after it (alef, dal, ra, waw
+# and their kin) at a word's start or after another such letter.
+ARABIC_LETTER = re.compile("[\u0620-\u064a\u066e-\u06d3\u06fa-\u06ff]")
+JOINS_NOTHING_AFTER = set("\u0621\u0622\u0623\u0624\u0625\u0627\u0629\u062f\u0630\u0631"
+                          "\u0632\u0648")
+
+
+def splits_joined_letters(text):
+    """Whether an access key falls inside joined Arabic letters."""
+    for mark in ACCESS_KEY.finditer(text):
+        before = text[mark.start() - 1] if mark.start() > 0 else " "
+        after = text[mark.end()] if mark.end() < len(text) else " "
+        joined_before = ARABIC_LETTER.match(before) and before not in JOINS_NOTHING_AFTER
+        if ARABIC_LETTER.match(after) and (after not in JOINS_NOTHING_AFTER or joined_before):
+            return True
+    return False
 
 
 def text_of(element):
@@ -79,6 +97,9 @@ def catalogue_faults(path):
                         f"{sorted(placeholders(source).elements())}")
                 if "&" in source and len(ACCESS_KEY.findall(translated)) > 1:
                     faults.append(f"{where} -> {translated!r}: more than one access key")
+                if "&" in source and splits_joined_letters(translated):
+                    faults.append(f"{where} -> {translated!r}: the access key splits "
+                                  "joined letters")
     return faults
 
 

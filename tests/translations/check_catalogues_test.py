@@ -50,6 +50,14 @@ CASES = [
     ("obsolete", plain("Undo", "Cofnij", "obsolete"), "obsolete"),
     ("empty", plain("Undo", ""), "empty"),
     ("two access keys", plain("S&amp;tart", "&amp;St&amp;art"), "access key"),
+    ("an Arabic access key on a word's first, unjoining letter",
+     plain("&amp;Sound", "&amp;الأصوات"), ""),
+    ("an Arabic access key after a letter that joins nothing after it",
+     plain("Remo&amp;ve", "إ&amp;زالة"), ""),
+    ("an Arabic access key inside a word", plain("&amp;Background", "ال&amp;خلفية"),
+     "splits joined letters"),
+    ("an Arabic access key on a letter joined to the next", plain("&amp;Yes", "&amp;نعم"),
+     "splits joined letters"),
 ]
 
 

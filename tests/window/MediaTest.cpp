@@ -100,21 +100,22 @@ TEST_F(MediaTest, GameOverStopsTheMusic) {
 TEST_F(MediaTest, TheSoundDeviceRestsBetweenGamesAndOpensForTheNext) {
     sound::AudioDevice& device = form_->SoundDevice();
     StartGame();
-    ASSERT_TRUE(device.JoinOpeningAndCheckOpen());
+    ASSERT_TRUE(WaitFor([&device] { return device.Ready(); }, 3000));
     QTest::qWait(1300); // past the check for silence
-    EXPECT_TRUE(device.JoinOpeningAndCheckOpen()) << "closed during a game";
+    EXPECT_TRUE(device.Ready()) << "closed during a game";
     script_->PushDialog([](QDialog& dialog) { dialog.accept(); });
     form_->LiveGame().GiveUp();
-    EXPECT_TRUE(WaitFor([&device] { return !device.JoinOpeningAndCheckOpen(); }, 3000))
+    EXPECT_TRUE(WaitFor([&device] { return !device.Ready() && !device.Wanted(); }, 3000))
         << "still open with no game and nothing sounding";
     StartGame();
-    EXPECT_TRUE(device.JoinOpeningAndCheckOpen());
+    EXPECT_TRUE(device.Wanted());
+    EXPECT_TRUE(WaitFor([&device] { return device.Ready(); }, 3000));
     EXPECT_EQ(Mode(), MusicMode::Playing);
 }
 
 // Refusing an empty name beeps audibly: the effects' tone, not the X bell.
 TEST_F(MediaTest, TheSystemBeepSoundsThroughTheSoundDevice) {
-    ASSERT_TRUE(form_->SoundDevice().OpenAndWait());
+    ASSERT_TRUE(form_->SoundDevice().WantAndWait(std::chrono::seconds(5)));
     bool beeped = false;
     script_->PushDialog([&](QDialog& dialog) {
         dialog.findChild<QPushButton*>("BtnOK")->click();

@@ -253,7 +253,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation>Ημερομηνία τροποποίησης</translation>
+        <translation>Τροποποιήθηκε</translation>
     </message>
     <message>
         <source>Kind</source>
