@@ -19,7 +19,7 @@
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>%1 is the years, %2 the maker&apos;s name.</extracomment>
-        <translation>حقوق النشر © ‎%1 %2.<byte value="xd"/>جميع الحقوق محفوظة.</translation>
+        <translation>حقوق النشر © %1 %2.<byte value="xd"/>جميع الحقوق محفوظة.</translation>
     </message>
     <message>
         <source>About</source>

@@ -59,14 +59,23 @@ focus_window() { :; }
 window=sway # what focus_window is given
 
 # Starts the game (session_game, the test's copy unless set) as the player
-# with only what the session gives and the given variables
-# (WAYLAND_DISPLAY=..., DISPLAY=...), and waits for its window.
+# with only what the session gives, the sanitizers' settings of a sanitizer
+# build, and the given variables (WAYLAND_DISPLAY=..., DISPLAY=...), and
+# waits for its window.
 session_game=$work/app/Zandrel
 start_in_session() {
+    local sanitizers=() name
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
+    done
+    # The graphics driver Qt probes on Wayland is built without frame
+    # pointers: only the slow unwinder reaches the frames its suppression names.
+    [ -z "${ASAN_OPTIONS:-}" ] || sanitizers+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0")
     as_player env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-        XDG_CONFIG_HOME="$XDG_CONFIG_HOME" SDL_AUDIODRIVER=dummy "$@" \
+        XDG_CONFIG_HOME="$XDG_CONFIG_HOME" SDL_AUDIODRIVER=dummy "${sanitizers[@]}" "$@" \
         "$session_game" >"$work/game.log" 2>&1 &
     game_pid=$!
+    session_pid=$game_pid
     wait_for_windows -ge 1 "the main window"
 }
 
@@ -75,4 +84,12 @@ session_screenshot() {
     as_player env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$wayland_display" \
         grim "$home/shot.png" || fail "grim took no screenshot"
     cp "$home/shot.png" "$1"
+}
+
+# Waits for the game to end by itself and fails unless it ended with status 0.
+wait_for_clean_exit() {
+    wait_for_exit
+    local status=0
+    wait "$session_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }

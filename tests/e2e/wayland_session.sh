@@ -73,7 +73,7 @@ echo "$way: a swap plays"
 click_view $((10 + 463 + 7)) $((10 + 3 + 7))
 wait_for_windows -ge 2 "the question before closing"
 xdotool key y
-wait_for_exit
+wait_for_clean_exit
 grep -qx 'Left=7' "$XDG_CONFIG_HOME/Kestrum.ini" && grep -qx 'Top=9' "$XDG_CONFIG_HOME/Kestrum.ini" ||
     fail "the saved position changed: $(cat "$XDG_CONFIG_HOME/Kestrum.ini")"
 echo "$way: closed by its button, the saved position kept"

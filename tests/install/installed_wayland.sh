@@ -11,5 +11,5 @@ read -r x y width height shell _ < <(main_view)
 [ "$shell $width $height" = "xdg_shell 501 446" ] ||
     fail "the installed game shows $(main_view), wanted a 501x446 xdg_shell window"
 xdotool mousemove $((x + 10 + 463 + 7)) $((y + 10 + 3 + 7)) click 1
-wait_for_exit
+wait_for_clean_exit
 echo "the installed game under Wayland alone: ok"
