@@ -211,7 +211,7 @@ void TDlgFace::BtnRemoveClick() {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    const QString question = tr("Remove \"%1\"?").arg(ListBox1->item(row)->text());
+    const QString question = tr("Remove \"%1\"?").arg(platform::PathInText(ListBox1->item(row)->text()));
     if (platform::AskYesNo(question, tr("Confirm"), platform::Icon::Question, platform::Button::Yes) !=
         platform::Button::Yes)
         return;

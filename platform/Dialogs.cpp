@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -50,6 +51,12 @@ QWidget* DialogOwner() {
 }
 
 } // namespace
+
+QString PathInText(const QString& path) {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return path;
+    return QChar(0x2066) + path + QChar(0x2069);
+}
 
 void AlignTextAsRead(QMessageBox& box) {
     if (box.layoutDirection() != Qt::RightToLeft)

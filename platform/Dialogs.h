@@ -34,6 +34,10 @@ QString TranslatedError(const QString& text);
 void ShowErrorBox(const QString& text);
 // A notice with its own caption and icon and one OK button (the About box).
 void ShowNotice(const QString& text, const QString& caption, Icon icon);
+// A file's path or another left-to-right name as an argument of a message:
+// as it is, or in an Arabic or Hebrew window isolated from the words around
+// it (U+2066...U+2069), so its slashes and dots stay where they belong.
+QString PathInText(const QString& path);
 // In a window laid out from right to left, puts the message box's text at
 // the right, each line of it: Qt would align the text by its first letter,
 // so a message that starts with a Latin name would stand at the left.

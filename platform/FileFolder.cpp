@@ -39,7 +39,7 @@ void CreateFolderOf(const QString& filePath) {
         return;
     //: The reason a file cannot be written; %1 is a folder, %2 why it cannot be made.
     throw FileError(QCoreApplication::translate("FileError", "cannot create the folder %1: %2")
-                        .arg(folder, FolderReason(error.value()))
+                        .arg(PathInText(folder), FolderReason(error.value()))
                         .toStdString());
 }
 

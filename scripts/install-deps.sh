@@ -25,6 +25,10 @@ package_packages=(dpkg-dev file lintian)
 test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fluidsynth ffmpeg pulseaudio pulseaudio-utils
+    # The fuller General MIDI bank the package recommends: the tests play the
+    # music through it, the level benchmark and the sound measurement compare
+    # it with TimGM6mb.
+    fluid-soundfont-gm
     # The sound-server tests play through PipeWire too, with WirePlumber and
     # its PulseAudio service, as Debian 13's desktops do.
     pipewire pipewire-pulse wireplumber

@@ -1,10 +1,7 @@
 #include "sound/MidiSynth.h"
 
 #include "sound/MusicLibraries.h"
-
-#include <QByteArrayList>
-#include <QList>
-#include <QFileInfo>
+#include "sound/SoundBank.h"
 
 #include <malloc.h>
 
@@ -14,37 +11,8 @@ namespace zandrel::sound {
 
 namespace {
 
-// The General MIDI banks the game's music is balanced for, the fuller one
-// first: FluidR3 (148 MB, of which dynamic sample loading keeps only the
-// instruments a piece plays) where its package is installed, else the small
-// TimGM6mb the game depends on. FluidR3 renders the pieces about 0.4 dB
-// louder on average, which its gain takes back so the music sits in the mix
-// the same with either. A bank the user names in SDL_SOUNDFONTS (a list
-// separated by ':') wins, at full gain, and so does the system's default as
-// the last resort.
-struct Bank {
-    QByteArray path;
-    double gain;
-};
-
+// Without a bank the synthesiser plays at full gain, silently.
 constexpr double kFullGain = 1.0;
-constexpr char kFullerSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
-constexpr double kFullerGain = 0.95;
-constexpr char kGameSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr char kSystemSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
-
-std::optional<Bank> ChosenBank() {
-    QList<Bank> candidates;
-    for (const QByteArray& named : qgetenv("SDL_SOUNDFONTS").split(':'))
-        candidates.append({named, kFullGain});
-    candidates.append({{kFullerSoundFont, kFullerGain},
-                       {kGameSoundFont, kFullGain},
-                       {kSystemSoundFont, kFullGain}});
-    for (const Bank& bank : candidates)
-        if (!bank.path.isEmpty() && QFileInfo(QString::fromLocal8Bit(bank.path)).isReadable())
-            return bank;
-    return std::nullopt;
-}
 
 // Voices enough for the game's pieces; FluidSynth's default of 256 keeps
 // buffers for many more.
@@ -79,7 +47,7 @@ void MidiSynth::Build() {
     const SynthLibrary* library = LoadSynthLibrary();
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    const std::optional<Bank> bank = ChosenBank();
+    const std::optional<SoundBank> bank = ChosenSoundBank();
     if (library != nullptr) {
         // FluidSynth reports on stderr; the game keeps the terminal clean.
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)

@@ -1,5 +1,7 @@
 #include "window/FaceSet.h"
 
+#include "platform/Dialogs.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +37,7 @@ namespace {
 QPixmap ReadFacePicture(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw std::runtime_error(
-            QCoreApplication::translate("FaceSet", "\"%1\" doesn't exist.").arg(path).toStdString());
+            QCoreApplication::translate("FaceSet", "\"%1\" doesn't exist.").arg(platform::PathInText(path)).toStdString());
     QImageReader reader(path, "bmp");
     // Qt's own BMP reader: asking every image plugin whether it reads BMP
     // would load them all, for memory and start-up time spent on nothing.
@@ -45,7 +47,7 @@ QPixmap ReadFacePicture(const QString& path) {
         //: %2 is the picture reader's own reason.
         throw std::runtime_error(
             QCoreApplication::translate("FaceSet", "\"%1\" is not a valid bitmap: %2")
-                .arg(path, reader.errorString())
+                .arg(platform::PathInText(path), reader.errorString())
                 .toStdString());
     return KeyedPicture(image);
 }

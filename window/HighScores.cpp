@@ -26,7 +26,8 @@ void TFormMain::OfferHighScore() {
         //: high-score file, %2 why it cannot be written.
         platform::ShowNotice(tr("Your score earns a place in the high scores, but it cannot be "
                                 "kept:\r\r\"%1\": %2\r\rThe place is shown until the game closes.")
-                                 .arg(files_.HighScoreFile, platform::TranslatedError(error.what())),
+                                 .arg(platform::PathInText(files_.HighScoreFile),
+                                      platform::TranslatedError(error.what())),
                              platform::ApplicationTitle(), platform::Icon::Warning);
         unwritable_.Told(files_.HighScoreFile);
     }

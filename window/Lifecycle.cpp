@@ -121,7 +121,7 @@ void TFormMain::ActLoadAccept(const QString& path) { LoadSavedGame(path, LocalPa
 
 void TFormMain::LoadSavedGame(const QString& path, const std::string& file) {
     if (PnlScreen_->isEnabled() &&
-        platform::AskYesNo(tr("Are you sure to load game from \"%1\"?").arg(path), tr("Confirm"),
+        platform::AskYesNo(tr("Are you sure to load game from \"%1\"?").arg(platform::PathInText(path)), tr("Confirm"),
                            platform::Icon::Information,
                            platform::Button::No) != platform::Button::Yes)
         return;
@@ -133,11 +133,11 @@ void TFormMain::LoadSavedGame(const QString& path, const std::string& file) {
     } catch (const FileError& error) {
         //: %1 is the saved game's path, %2 why it cannot be read.
         throw FileError(tr("The game could not be read from \"%1\": %2.")
-                            .arg(path, platform::TranslatedError(error.what()))
+                            .arg(platform::PathInText(path), platform::TranslatedError(error.what()))
                             .toStdString());
     }
     if (!record)
-        throw FileError(tr("\"%1\" is not a saved game.").arg(path).toStdString());
+        throw FileError(tr("\"%1\" is not a saved game.").arg(platform::PathInText(path)).toStdString());
     game_.Load(*record);
     if (IsOptionOn(Option::Background))
         ShowBackground();

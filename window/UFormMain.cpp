@@ -415,7 +415,7 @@ void TFormMain::ReadHighScoresAtStart() {
         LoadHighScores(files_.HighScoreFile, HighScores);
     } catch (const FileError& error) {
         platform::ShowErrorBox(tr("The high scores could not be read from \"%1\": %2.")
-                                   .arg(files_.HighScoreFile,
+                                   .arg(platform::PathInText(files_.HighScoreFile),
                                         platform::TranslatedError(QString::fromUtf8(error.what()))));
     }
 }

@@ -17,7 +17,8 @@ void UnwritableFiles::Attempt(const QString& path, const std::function<void()>& 
         //: One line of the notice of files that cannot be written: %1 is the
         //: file's path, %2 why it cannot be written ("File access denied").
         untold_ << QCoreApplication::translate("UnwritableFiles", "\"%1\": %2")
-                       .arg(path, platform::TranslatedError(QString::fromUtf8(error.what())));
+                       .arg(platform::PathInText(path),
+                            platform::TranslatedError(QString::fromUtf8(error.what())));
     }
 }
 

@@ -11,8 +11,9 @@ holes CAPTURE SKIP_SECONDS BUSY_FROM_SECONDS: the same capture of music
 throughout; after the first SKIP_SECONDS it lists every silence longer than
 20 ms, before and after BUSY_FROM_SECONDS, and fails on any of them or on a
 sample at full scale.
-first-sound CAPTURE: when the capture first holds sound (above -50 dBFS), in
-milliseconds from its start, or "never".
+first-sound CAPTURE WALL_SECONDS: when the capture, recorded for WALL_SECONDS,
+first holds sound (above -50 dBFS), in milliseconds from its start, or
+"never"; a null sink's catching up after a stop is taken out.
 """
 import array
 import struct
@@ -179,18 +180,23 @@ def holes(capture_path, skip_seconds, busy_from_seconds):
         fail(f"{len(found)} silences over 20 ms in the music")
 
 
-def first_sound(capture_path):
-    """Prints when the recording first holds sound, in milliseconds from its
-    start, or "never"; a recording of silence is no error here."""
+def first_sound(capture_path, wall_seconds):
+    """Prints when the recording first holds sound, in milliseconds of the
+    wall clock from its start, or "never"; a recording of silence is no error
+    here. A null sink that was stopped catches up on the time it missed when
+    it goes on, and hands its monitor that much silence at once: what the
+    recording holds beyond the WALL_SECONDS it ran came in that burst, at its
+    start, and takes no time."""
     samples = array.array("h")
     with open(capture_path, "rb") as capture:
         samples.frombytes(capture.read())
     if sys.byteorder != "little":
         samples.byteswap()
+    burst = max(0.0, len(samples) / 2 / RATE - wall_seconds)
     for frame in range(0, len(samples) // 2 - STEP + 1, STEP):
         block = samples[2 * frame:2 * (frame + STEP)]
         if max(max(block), -min(block)) >= QUIET:
-            print(f"{1000 * frame / RATE:.0f}")
+            print(f"{max(0.0, 1000 * (frame / RATE - burst)):.0f}")
             return
     print("never")
 
@@ -201,7 +207,7 @@ if __name__ == "__main__":
     elif sys.argv[1] == "piece-seconds":
         print(f"{piece_seconds(sys.argv[2]):.1f}")
     elif sys.argv[1] == "first-sound":
-        first_sound(sys.argv[2])
+        first_sound(sys.argv[2], float(sys.argv[3]))
     elif sys.argv[1] == "holes":
         holes(sys.argv[2], float(sys.argv[3]), float(sys.argv[4]))
     else:

@@ -93,10 +93,15 @@ stalled() { # what, allowed beyond the bound, steps...
 # When the sink is heard again after the server's return: the level's
 # music, by itself, with nothing else played that would want the device.
 sound_returns() { # what
+    local from
+    from=$(now_ms)
     record_sink "$work/return.raw"
     sleep 3
     stop_recording
-    check_at_most "music again, $1" "$(python3 "$analysis" first-sound "$work/return.raw")" "$return_bound_ms"
+    local wall
+    wall=$(awk -v ms=$(($(now_ms) - from)) 'BEGIN { print ms / 1000 }')
+    check_at_most "music again, $1" "$(python3 "$analysis" first-sound "$work/return.raw" "$wall")" \
+        "$return_bound_ms"
 }
 
 key_after() { sleep "$1"; xdotool key "$2"; }

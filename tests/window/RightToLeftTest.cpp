@@ -188,7 +188,7 @@ TEST_F(RightToLeftTest, TheToolBarAndTheTextsRunFromTheRight) {
 
 // A message box's text starts at the right, also where its first line is
 // Latin ("Zandrel 2.0" in the About box); the About box's years read as one
-// range, not as two numbers the later first.
+// range, not as two numbers the later first; a path in a message reads whole.
 TEST_F(RightToLeftTest, MessagesReadFromTheRight) {
     const auto shownAlignment = [] {
         QMessageBox box(QMessageBox::Information, "Zandrel", "Zandrel 2.0\n\nשלום",
@@ -201,12 +201,16 @@ TEST_F(RightToLeftTest, MessagesReadFromTheRight) {
     EXPECT_FALSE(leftToRight & Qt::AlignAbsolute) << "Qt's own alignment, as designed";
     EXPECT_EQ(AboutText("Fun.", 2002, 2003).count("2002-2003"), 1);
     EXPECT_FALSE(AboutText("Fun.", 2002, 2003).contains(QChar(0x2066)));
+    EXPECT_EQ(platform::PathInText("/home/ann/zandrel.zsc"), "/home/ann/zandrel.zsc");
 
     const FixtureCatalogues catalogues{"he"};
     const platform::SessionLanguage hebrew({"he-IL"}, catalogues.Path());
     EXPECT_EQ(shownAlignment(), Qt::AlignRight | Qt::AlignAbsolute);
     EXPECT_TRUE(AboutText("Fun.", 2002, 2003)
                     .contains(QString(QChar(0x2066)) + "2002-2003" + QChar(0x2069)));
+    // A path keeps its slashes and dots in place among Hebrew words.
+    EXPECT_EQ(platform::PathInText("/home/ann/zandrel.zsc"),
+              QChar(0x2066) + QString("/home/ann/zandrel.zsc") + QChar(0x2069));
 }
 
 // The shipped Arabic and Hebrew catalogues turn the windows round as the

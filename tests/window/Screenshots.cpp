@@ -100,6 +100,15 @@ int main(int argc, char* argv[]) {
     SaveBox(script.Asked().back(), folder, "question");
     form.ActAbout->trigger();
     SaveBox(script.Asked().back(), folder, "about");
+    // A file error as the start-up read of the high scores tells it.
+    SaveBox({QStringLiteral("error"),
+             QCoreApplication::translate("zandrel::TFormMain",
+                                         "The high scores could not be read from \"%1\": %2.")
+                 .arg(platform::PathInText(
+                          QStringLiteral("/home/ann/.local/share/zandrel/zandrel.zsc")),
+                      platform::TranslatedError(QStringLiteral("Read beyond end of file"))),
+             platform::ApplicationTitle(), platform::Icon::Error, platform::Button::Ok},
+            folder, "file-error");
 
     HighScoreTable table{};
     const char* const names[] = {"Иван Пет", "山田太郎さ", "محمد عبد", "Łukasz Kowalski",
