@@ -17,6 +17,9 @@ constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;
+// Rates outside these are no sound file's: a file of a few frames a second
+// would be stretched to a wild size at the mixer's rate.
+constexpr int kMinRate = 4000;
 constexpr int kMaxRate = 384000;
 
 // The file's bytes, read from the front, little-endian; every read checks
@@ -76,7 +79,7 @@ std::optional<Format> ReadFormat(Reader& chunk, std::uint32_t size) {
     const bool floatSize = bits == 32 || bits == 64;
     if ((tag != kPcm && tag != kFloat) || (tag == kPcm ? !pcmSize : !floatSize))
         return std::nullopt;
-    if (format.channels < 1 || format.channels > kMaxChannels || format.rate < 1 || format.rate > kMaxRate ||
+    if (format.channels < 1 || format.channels > kMaxChannels || format.rate < kMinRate || format.rate > kMaxRate ||
         format.blockAlign != format.channels * format.bytesPerSample)
         return std::nullopt;
     return format;
@@ -182,7 +185,10 @@ AudioMixer::Sound DecodeWave(const QByteArray& wave) {
                 return nullptr;
             const std::vector<float> stereo =
                 StereoFrames(wave.constData() + file.Position(), frames, *format);
-            return std::make_shared<const std::vector<std::int16_t>>(Resampled(stereo, format->rate));
+            std::vector<std::int16_t> resampled = Resampled(stereo, format->rate);
+            if (resampled.empty()) // fewer frames than one at the mixer's rate
+                return nullptr;
+            return std::make_shared<const std::vector<std::int16_t>>(std::move(resampled));
         }
         file.Skip(qsizetype(size) + (size & 1)); // chunks are padded to even sizes
     }

@@ -1,8 +1,8 @@
 #pragma once
 // WAV files decoded into the mixer's format: integer PCM of 8 to 32 bits or
 // floating point, any number of channels (mono on both sides, the first two
-// of more), any rate (interpolated to the mixer's). No sound library is
-// needed, so the effects decode whichever way the sound plays.
+// of more), any rate from 4 to 384 kHz (interpolated to the mixer's). No
+// sound library is needed, so the effects decode whichever way they play.
 
 #include "sound/AudioMixer.h"
 

@@ -146,13 +146,17 @@ TEST(WaveDecodingErrorTest, WhatIsNoPlayableWaveGivesNothing) {
     WaveFile noChannels = Make(1, 0, 16, QByteArray(8, '\1'));
     WaveFile noRate = Make(1, 1, 16, QByteArray(8, '\1'));
     noRate.rate = 0;
+    WaveFile crawling = Make(1, 1, 16, QByteArray(8, '\1')); // stretched 441-fold
+    crawling.rate = 100;
+    WaveFile tooShortToResample = Make(1, 1, 16, QByteArray(2, '\1')); // no frame at 44.1 kHz
+    tooShortToResample.rate = 96000;
     WaveFile oddBits = Make(1, 1, 12, QByteArray(8, '\1'));
     WaveFile noFrames = Make(1, 2, 16, QByteArray(2, '\1'));
     QByteArray dataFirst = Make(1, 1, 16, QByteArray(8, '\1')).Bytes();
     dataFirst.replace("fmt ", 4, "junk", 4); // the format chunk is missing
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("RIFF"), QByteArray("RIFX\0\0\0\0WAVE", 12), QByteArray("RIFF\0\0\0\0AVI ", 12),
-          adpcm.Bytes(), noChannels.Bytes(), noRate.Bytes(), oddBits.Bytes(), noFrames.Bytes(), dataFirst})
+          adpcm.Bytes(), noChannels.Bytes(), noRate.Bytes(), crawling.Bytes(), tooShortToResample.Bytes(), oddBits.Bytes(), noFrames.Bytes(), dataFirst})
         EXPECT_EQ(DecodeWave(bytes), nullptr) << bytes.left(48).toHex().toStdString();
 }
 
