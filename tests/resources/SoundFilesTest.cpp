@@ -5,7 +5,7 @@
 #include "tests/resources/Loudness.h"
 #include "tests/resources/ResourceFolder.h"
 #include "tests/resources/ResourceReaders.h"
-#include "tests/resources/Spectrum.h"
+#include "tests/resources/FrequencyCentroid.h"
 
 #include <gtest/gtest.h>
 

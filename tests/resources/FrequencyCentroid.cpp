@@ -1,4 +1,4 @@
-#include "tests/resources/Spectrum.h"
+#include "tests/resources/FrequencyCentroid.h"
 
 #include <cmath>
 #include <complex>
