@@ -53,9 +53,8 @@ stall_bound_ms=300
 return_bound_ms=2000
 
 # Two processors of the machine's, or all it has.
-processors=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
-    awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); c++) print c }' | head -n2 | paste -sd,)
-taskset -pc "$processors" $$ >/dev/null
+source "$(dirname "$0")/processors.sh"
+taskset -pc "$(allowed_processors | head -n2 | paste -sd,)" $$ >/dev/null
 
 mkdir -p "$home/config"
 printf '[Zandrel Options]\nNormalSpeed=40\n' >"$home/config/Kestrum.ini"
@@ -111,13 +110,35 @@ sound_returns() { # what
 key_after() { sleep "$1"; xdotool key "$2"; }
 press_start() { focus_window "$window" "the main window"; key_after 0.5 F2; sleep 0.3; }
 
+# Waits up to ten seconds until the device rests, as it does a second
+# after the last sound between games: the game's output, once at the
+# server, has gone again, or (unless it must have played) none has come
+# for 1.5 s, as when the sound it wanted was given up during a stop.
+comes_to_rest() { # where, [played]
+    local seen="" quiet=0
+    for _ in $(seq 100); do
+        if [ -n "$(pactl list short sink-inputs)" ]; then
+            seen=1 quiet=0
+        elif [ -n "$seen" ]; then
+            return 0
+        else
+            quiet=$((quiet + 1))
+            [ -n "${2:-}" ] || [ "$quiet" -lt 15 ] || return 0
+        fi
+        sleep 0.1
+    done
+    [ -n "$seen" ] || fail "the game played nothing to the server $1"
+    fail "the device never came to rest $1"
+}
+
 # At "Press F2 to start" the device rests once the start-up sound has played.
-sleep 3
+comes_to_rest 'at "Press F2 to start"' played
 stalled "F2 at rest" "$new_game_wait_ms" press_start
 wait_for_second_window "the level announcement"
 # The announcement is modal; the device rests once the new-game sound has
-# played, and closing the announcement starts the level and its music.
-sleep 2.5
+# played or been given up, and closing the announcement starts the level
+# and its music.
+comes_to_rest "at the level announcement"
 stalled "closing the level announcement" 0 key_after 0.5 Return
 wait_for_one_window "the announcement to close"
 sleep 1
