@@ -26,7 +26,7 @@ QByteArray ReadWhole(const QString& path) {
 
 } // namespace
 
-void SoundEffects::Play(const QString& path, bool wait) {
+void SoundEffects::Play(const QString& path, bool wait, Reuse reuse) {
     if (!QFileInfo(path).isFile()) {
         Beep();
         return;
@@ -34,7 +34,7 @@ void SoundEffects::Play(const QString& path, bool wait) {
     device_.Want();
     if (device_.Silent())
         return;
-    AudioMixer::Sound sound = Decoded(path);
+    AudioMixer::Sound sound = Decoded(path, reuse);
     if (!sound)
         return;
     device_.Mixer().StartEffect(std::move(sound));
@@ -58,11 +58,11 @@ void SoundEffects::WaitUntilPlayed() {
         std::this_thread::sleep_for(kWaitPollInterval);
 }
 
-AudioMixer::Sound SoundEffects::Decoded(const QString& path) {
+AudioMixer::Sound SoundEffects::Decoded(const QString& path, Reuse reuse) {
     if (const auto known = decoded_.find(path); known != decoded_.end())
         return known->second;
     AudioMixer::Sound sound = DecodeWave(ReadWhole(path));
-    if (sound)
+    if (sound && reuse == Reuse::Again)
         decoded_.emplace(path, sound);
     return sound;
 }

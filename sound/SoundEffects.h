@@ -20,13 +20,18 @@ public:
     // The device must outlive the effects.
     explicit SoundEffects(AudioDevice& device) : device_(device) {}
 
+    // Whether an effect is kept decoded for the next time it plays. An
+    // effect heard once a run (the start-up sound, 280 KiB decoded) is freed
+    // as soon as it has played.
+    enum class Reuse { Again, Once };
+
     // Plays the WAV file; with `wait`, returns when it has played to its end
     // (the window handles nothing meanwhile), at the latest its length and
     // kWaitMargin later. A missing file gives the beep instead and never
     // waits; a file that is no playable WAV is ignored. Without a sound
     // device nothing sounds but the desktop's beep; while the device is
     // still opening the effect waits in the mixer for a moment.
-    void Play(const QString& path, bool wait);
+    void Play(const QString& path, bool wait, Reuse reuse = Reuse::Again);
 
     // True while an effect or the beep sounds, or waits for the device.
     bool Playing() const;
@@ -40,9 +45,10 @@ public:
     void Beep();
 
 private:
-    // The decoded file, kept for the next time (the vanish pop plays once per
-    // removed item); nullptr when it cannot be decoded.
-    AudioMixer::Sound Decoded(const QString& path);
+    // The decoded file, kept for the next time unless it plays once (the
+    // vanish pop plays once per removed item); nullptr when it cannot be
+    // decoded.
+    AudioMixer::Sound Decoded(const QString& path, Reuse reuse);
 
     AudioDevice& device_;
     std::map<QString, AudioMixer::Sound> decoded_;

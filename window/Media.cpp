@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
 #include <chrono>
 
 namespace zandrel {
@@ -29,6 +30,18 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// How often the device is looked at while something may sound, and how long
+// after the end of the effect sounding.
+constexpr std::chrono::milliseconds kSilenceLook{1000};
+constexpr std::chrono::milliseconds kEffectEndMargin{50};
+
+// The start-up and exit sounds are heard once a run: they are not kept
+// decoded once played.
+sound::SoundEffects::Reuse ReuseOf(Sound sound) {
+    return sound == Sound::Startup || sound == Sound::Exit ? sound::SoundEffects::Reuse::Once
+                                                           : sound::SoundEffects::Reuse::Again;
+}
+
 } // namespace
 
 // Each effect of the rules has its file in the resource folder.
@@ -37,8 +50,8 @@ static_assert(static_cast<int>(Sound::TrickyChange) + 1 == resfolder::SoundCount
 void TFormMain::PlaySnd(Sound sound, bool wait) {
     if (!IsOptionOn(Option::Sound))
         return;
-    effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait);
-    audioRest_.start();
+    effects_.Play(SoundFiles.value(static_cast<int>(sound)), wait, ReuseOf(sound));
+    LookForSilenceLater();
 }
 
 void TFormMain::Beep() {
@@ -76,19 +89,29 @@ void TFormMain::PlayMusic() {
     music_.Open(path);
     music_.SetNotify(true);
     music_.Play();
-    audioRest_.start();
+    LookForSilenceLater();
+}
+
+// At the latest a second from now, and as soon as the effect sounding ends.
+void TFormMain::LookForSilenceLater() {
+    auto look = kSilenceLook;
+    if (effects_.Playing())
+        look = std::min(effects_.Remaining() + kEffectEndMargin, kSilenceLook);
+    audioRest_.start(look);
 }
 
 // Between games, once nothing sounds, the device goes back to the desktop:
 // a waiting program spends no processor time mixing silence (nor trying a
-// server that went away), and the next sound opens it again. During a game
-// it stays open, so a click sounds at once. Resting never waits: the device's
-// own thread lets go of the output.
+// server that went away) and holds no connection, and the next sound opens
+// it again. So an effect between games, the start-up sound too, lets go of
+// it as soon as it has played. During a game it stays open, so a click
+// sounds at once. Resting never waits: the device's own thread lets go of
+// the output.
 void TFormMain::RestSilentAudio() {
     if (!audio_.Wanted())
         return;
     if (game_.Playing() || effects_.Playing() || !music_.Quiet()) {
-        audioRest_.start();
+        LookForSilenceLater();
         return;
     }
     music_.Close(); // a piece that played to its end

@@ -122,7 +122,6 @@ void TFormMain::FormCreate() {
     connect(&Timer1, &QTimer::timeout, this,
             [this] { platform::Guarded([this] { Timer1Timer(); }); });
     audioRest_.setSingleShot(true);
-    audioRest_.setInterval(1000);
     connect(&audioRest_, &QTimer::timeout, this, [this] { RestSilentAudio(); });
     for (CellImage* cell : cells_)
         cell->SetTag(-1);
@@ -387,7 +386,7 @@ void TFormMain::FormShow() {
         // own thread while the window paints; the start-up sound below waits
         // for it a moment in the mixer.
         audio_.Want();
-        audioRest_.start();
+        LookForSilenceLater();
         // Drawing the board lets events in: a command pressed meanwhile must
         // not start a game that the rest of the setting up would clear.
         game_.RunCommand([this] {

@@ -198,6 +198,8 @@ private:
     void LoadChosenFile(const QString& path);
     // Load once the file is known: `path` as the player reads it, `file` its bytes.
     void LoadSavedGame(const QString& path, const std::string& file);
+    // Arms audioRest_.
+    void LookForSilenceLater();
     void RestSilentAudio();
     // Loads the faces on screen again, and the picture, for the window's
     // present device pixel ratio when it changed since they were made.
@@ -214,12 +216,13 @@ private:
     sound::AudioDevice audio_;
     sound::SoundEffects effects_{audio_};
     sound::MusicPlayer music_{audio_};
-    // Runs once a second after a sound started; closes the device when silent.
+    // Runs as the effect sounding ends, and a second after a sound started
+    // while a game runs or music plays; rests the device when all is silent.
     QTimer audioRest_;
     // The system beep is the effects' tone while the window lives.
     platform::BeepSound beepSound_{[this] {
         effects_.Beep();
-        audioRest_.start();
+        LookForSilenceLater();
     }};
     // Timer1's interval before Fast Movement halved it.
     int intervalBeforeFast_ = std::numeric_limits<int>::max();

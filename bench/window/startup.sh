@@ -64,11 +64,13 @@ for _ in 1 2 3; do
     pid=$(tail -n1 <<<"$out")
     sleep 3
     served_rss+=("$(rss_mib "$pid")")
-    mapped=$(grep -o -E 'lib(SDL2|asound)[^/]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | paste -sd' ')
+    # Neither mapped is the good outcome, not a failure of the pipeline.
+    mapped=$({ grep -o -E 'lib(SDL2|asound)[^/]*\.so[^ ]*' "/proc/$pid/maps" || true; } | sort -u | paste -sd' ')
     [ -z "$mapped" ] || sound_libraries=$mapped
     kill "$pid"
     while [ -e "/proc/$pid" ] && ! grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; do sleep 0.05; done
 done
+served_starts="${served_rss[*]}"
 served_rss=$(printf '%s\n' "${served_rss[@]}" | median)
 
 ratio=$(awk -v a="$game_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a/b}')
@@ -78,4 +80,5 @@ printf '%-28s %12s %12s\n' "start-up ratio" "" "$ratio"
 printf '%-28s %12s %12s %12s %16s\n' "memory 3 s after (MiB)" "$bare_rss" "$game_rss" "$peer_rss" "<= 32, < peer"
 printf '%-28s %12s %12s %12s %16s\n' "CPU in 10 s idle (ms)" "$bare_idle" "$game_idle" "$peer_idle" "0"
 printf '%-28s %12s %12s %12s %16s\n' "memory 3 s, sound server" "" "$served_rss" "" "<= 33"
+printf '%-28s %12s %12s\n' "  each start (MiB)" "" "$served_starts"
 printf '%-28s %12s %12s %12s %16s\n' "SDL, ALSA mapped" "" "$sound_libraries" "" "none"

@@ -70,6 +70,24 @@ TEST_F(SoundEffectsTest, TheSameEffectAgainStartsAgain) {
     EXPECT_TRUE(effects_.Playing()) << "the second pop ended with the first";
 }
 
+// An effect kept for the next time plays as first decoded; one heard once
+// is not kept, so the file is read again: here it was replaced meanwhile.
+TEST_F(SoundEffectsTest, OnlyAnEffectPlayedAgainIsKeptDecoded) {
+    struct Case {
+        SoundEffects::Reuse reuse;
+        bool kept;
+    };
+    for (const Case& c : {Case{SoundEffects::Reuse::Again, true}, Case{SoundEffects::Reuse::Once, false}}) {
+        SoundEffects effects(device_);
+        const QString path = Tone("effect.wav", 600);
+        effects.Play(path, true, c.reuse);
+        Tone("effect.wav", 100);
+        effects.Play(path, false, c.reuse);
+        EXPECT_EQ(effects.Remaining() > 100ms, c.kept) << "kept " << c.kept;
+        effects.WaitUntilPlayed();
+    }
+}
+
 TEST_F(SoundEffectsTest, AMissingFileBeepsWithoutWaiting) {
     for (const bool wait : {false, true}) {
         effects_.Play(folder_.PathOf("missing.wav"), wait);

@@ -1,8 +1,10 @@
 #include "tests/window/FormFixture.h"
 #include "tests/sound/MidiFixtures.h"
 #include "dialogs/UDlgNewHighScore.h"
+#include "sound/ToneWave.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -111,6 +113,23 @@ TEST_F(MediaTest, TheSoundDeviceRestsBetweenGamesAndOpensForTheNext) {
     EXPECT_TRUE(device.Wanted());
     EXPECT_TRUE(WaitFor([&device] { return device.Ready(); }, 3000));
     EXPECT_EQ(Mode(), MusicMode::Playing);
+}
+
+// Between games the device goes back to the desktop as soon as the effect
+// sounding has played (the start-up sound too), not up to a second later.
+TEST_F(MediaTest, TheSoundDeviceRestsAsSoonAsTheEffectBetweenGamesHasPlayed) {
+    sound::AudioDevice& device = form_->SoundDevice();
+    QFile wave(faces_.Folder() + "01.wav");
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(sound::ToneWave(440, 300));
+    wave.close();
+    ASSERT_TRUE(device.WantAndWait(std::chrono::seconds(5)));
+    form_->PlaySnd(Sound::Startup, false);
+    ASSERT_TRUE(WaitFor([&device] { return !device.Mixer().EffectPlaying(); }, 3000));
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
+    EXPECT_TRUE(WaitFor([&device] { return !device.Wanted(); }, 3000));
+    EXPECT_LT(sinceEnd.elapsed(), 500) << "the device stayed open after the sound";
 }
 
 // Refusing an empty name beeps audibly: the effects' tone, not the X bell.
