@@ -2,7 +2,8 @@
 """Writes the capture tests' piece, and checks a capture of the game's sound.
 
 write-piece FILE: a MIDI file of two seconds, an organ chord held to the end.
-piece-seconds FILE: how long a MIDI piece lasts, to its end of track.
+last-bars FILE BARS: rewrites a MIDI piece as its last BARS bars, which
+repeat from their first, and prints how long they last in seconds.
 check CAPTURE EXIT_WAV MUSIC_SECONDS: the capture is 16-bit stereo at
 44.1 kHz; fails when a sample is at full scale, when the exit sound is not
 there whole at its end, or when the MUSIC_SECONDS before it hold a silence
@@ -50,25 +51,32 @@ def read_variable_length(data, at):
             return value, at
 
 
-def piece_seconds(path):
-    """The time of the last end of track, through the piece's tempo changes."""
+def write_variable_length(value):
+    out = bytes([value & 0x7F])
+    while value > 0x7F:
+        value >>= 7
+        out = bytes([0x80 | (value & 0x7F)]) + out
+    return out
+
+
+def read_piece(path):
+    """The piece's ticks per quarter and its tracks, each a list of (tick,
+    event) with every event whole (its status byte written out)."""
     with open(path, "rb") as piece:
         data = piece.read()
-    _, tracks, division = struct.unpack(">HHH", data[8:14])
-    tempos = []  # (tick, microseconds per quarter)
-    last_tick = 0
+    _, track_count, division = struct.unpack(">HHH", data[8:14])
+    tracks = []
     at = 14
-    for _ in range(tracks):
+    for _ in range(track_count):
         length = struct.unpack(">I", data[at + 4:at + 8])[0]
         at, end, tick, status = at + 8, at + 8 + length, 0, 0
+        events = []
         while at < end:
             delta, at = read_variable_length(data, at)
             tick += delta
+            begin = at
             if data[at] == 0xFF:
-                kind = data[at + 1]
                 length, at = read_variable_length(data, at + 2)
-                if kind == 0x51:
-                    tempos.append((tick, int.from_bytes(data[at:at + 3], "big")))
                 at += length
             elif data[at] in (0xF0, 0xF7):
                 length, at = read_variable_length(data, at + 1)
@@ -77,13 +85,77 @@ def piece_seconds(path):
                 if data[at] & 0x80:
                     status = data[at]
                     at += 1
+                    begin = at
                 at += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
-        last_tick = max(last_tick, tick)
+                events.append((tick, bytes([status]) + data[begin:at]))
+                continue
+            events.append((tick, data[begin:at]))
+        tracks.append(events)
+    return division, tracks
+
+
+def write_piece_tracks(path, division, tracks):
+    out = b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), division)
+    for events in tracks:
+        body, tick = b"", 0
+        for event_tick, event in events:
+            body += write_variable_length(event_tick - tick) + event
+            tick = event_tick
+        out += b"MTrk" + struct.pack(">I", len(body)) + body
+    with open(path, "wb") as piece:
+        piece.write(out)
+
+
+def is_meta(event, kind):
+    return event[0] == 0xFF and event[1] == kind
+
+
+def is_note(event):
+    return event[0] & 0xE0 == 0x80  # note on or note off
+
+
+def piece_seconds(path):
+    """The time of the last end of track, through the piece's tempo changes."""
+    division, tracks = read_piece(path)
+    tempos = sorted((tick, int.from_bytes(event[3:6], "big"))
+                    for events in tracks for tick, event in events if is_meta(event, 0x51))
+    last_tick = max(events[-1][0] for events in tracks)
     seconds, tick, tempo = 0.0, 0, 500000
-    for change_tick, change in sorted(tempos):
+    for change_tick, change in tempos:
         seconds += (change_tick - tick) * tempo / division / 1e6
         tick, tempo = change_tick, change
     return seconds + (last_tick - tick) * tempo / division / 1e6
+
+
+def keep_last_bars(path, bars):
+    """Rewrites a piece as its last bars, which then repeat after its own
+    ending: every instrument, controller and tempo set before them is set
+    at their start, and a note still held from before is left out."""
+    division, tracks = read_piece(path)
+    signature = next((event for events in tracks for _, event in events
+                      if is_meta(event, 0x58)), b"\xff\x58\x04\x04\x02\x18\x08")
+    bar_ticks = signature[3] * division * 4 // (1 << signature[4])
+    end = max(events[-1][0] for events in tracks)
+    start = max(0, end - bars * bar_ticks)
+    cut = []
+    for events in tracks:
+        kept, sounding = [], set()
+        for tick, event in events:
+            if is_meta(event, 0x2F):
+                continue
+            if is_note(event):
+                key = (event[0] & 0x0F, event[1])
+                if event[0] & 0xF0 == 0x90 and event[2] > 0:
+                    if tick >= start:
+                        sounding.add(key)
+                        kept.append((tick - start, event))
+                elif key in sounding:
+                    sounding.discard(key)
+                    kept.append((tick - start, event))
+            else:
+                kept.append((max(0, tick - start), event))
+        cut.append(kept + [(end - start, b"\xff\x2f\x00")])
+    write_piece_tracks(path, division, cut)
 
 
 def fail(message):
@@ -204,7 +276,8 @@ def first_sound(capture_path, wall_seconds):
 if __name__ == "__main__":
     if sys.argv[1] == "write-piece":
         write_piece(sys.argv[2])
-    elif sys.argv[1] == "piece-seconds":
+    elif sys.argv[1] == "last-bars":
+        keep_last_bars(sys.argv[2], int(sys.argv[3]))
         print(f"{piece_seconds(sys.argv[2]):.1f}")
     elif sys.argv[1] == "first-sound":
         first_sound(sys.argv[2], float(sys.argv[3]))

@@ -17,16 +17,18 @@
 # 0.5 s of the close, and nothing the game keeps may change but its
 # settings, which still hold what they held.
 #
-# Between the faults, level 1's own piece plays past its end, so the
-# recording crosses its repeat, while an effect sounds twice a second; for
-# the second half a second process keeps one processor busy. Everything runs
-# on two processors, a modest desktop's, whatever the machine has (with both
-# kept busy a two-core virtual machine stalls as a whole for up to 100 ms,
-# which no sound output rides out within its 30 ms delay). The music may
-# have no silence over 20 ms, idle or busy, and no sample may reach full
-# scale. Run as root, the game runs as an ordinary player, whose threads get
-# no priority of root's; the server keeps the raised priority that a desktop
-# gives its sound server.
+# After the faults the level's music is recorded while an effect sounds
+# twice a second; for the second half a second process keeps one processor
+# busy. Level 1 plays the last four bars of its own piece, every instrument
+# set as the piece sets it, so that the piece's own ending goes on from
+# their first bar every 8.9 s and each half of the recording crosses that
+# repeat. Everything runs on two processors, a modest desktop's, whatever
+# the machine has (with both kept busy a two-core virtual machine stalls as
+# a whole for up to 100 ms, which no sound output rides out within its
+# 30 ms delay). The music may have no silence over 20 ms, idle or busy, and
+# no sample may reach full scale. Run as root, the game runs as an
+# ordinary player, whose threads get no priority of root's; the server keeps
+# the raised priority that a desktop gives its sound server.
 #
 # Every figure is printed; the test fails at the end if any is out of bounds.
 # Usage: server_session.sh <folder of the built game> <window_ping> [seconds of music recorded]
@@ -36,9 +38,11 @@ source "$(dirname "$0")/sound_server.sh"
 source "$(dirname "$0")/../install/player.sh"
 analysis="$(dirname "$0")/capture_analysis.py"
 
-piece="$work/app/ZandrelRes/01.mid"
-piece_seconds=$(python3 "$analysis" piece-seconds "$piece")
+piece_seconds=$(python3 "$analysis" last-bars "$work/app/ZandrelRes/01.mid" 4)
 record_seconds=${3:-24}
+# The first half second of the recording is not judged.
+[ "$(awk -v half="$record_seconds" -v piece="$piece_seconds" 'BEGIN { print (half / 2 - 0.5 > piece) }')" = 1 ] ||
+    fail "half of $record_seconds s of recording holds no repeat of a piece of $piece_seconds s"
 wave_ms() { python3 -c 'import sys, wave; w = wave.open(sys.argv[1]); print(w.getnframes() * 1000 // w.getframerate())' "$1"; }
 exit_ms=$(wave_ms "$work/app/ZandrelRes/02.wav")
 # The new-game sound holds the window by design: at most its length and
@@ -49,9 +53,8 @@ stall_bound_ms=300
 return_bound_ms=2000
 
 # Two processors of the machine's, or all it has.
-processors=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
-    awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); c++) print c }' | head -n2 | paste -sd,)
-taskset -pc "$processors" $$ >/dev/null
+source "$(dirname "$0")/processors.sh"
+taskset -pc "$(allowed_processors | head -n2 | paste -sd,)" $$ >/dev/null
 
 mkdir -p "$home/config"
 printf '[Zandrel Options]\nNormalSpeed=40\n' >"$home/config/Kestrum.ini"
@@ -107,13 +110,35 @@ sound_returns() { # what
 key_after() { sleep "$1"; xdotool key "$2"; }
 press_start() { focus_window "$window" "the main window"; key_after 0.5 F2; sleep 0.3; }
 
+# Waits up to ten seconds until the device rests, as it does a second
+# after the last sound between games: the game's output, once at the
+# server, has gone again, or (unless it must have played) none has come
+# for 1.5 s, as when the sound it wanted was given up during a stop.
+comes_to_rest() { # where, [played]
+    local seen="" quiet=0
+    for _ in $(seq 100); do
+        if [ -n "$(pactl list short sink-inputs)" ]; then
+            seen=1 quiet=0
+        elif [ -n "$seen" ]; then
+            return 0
+        else
+            quiet=$((quiet + 1))
+            [ -n "${2:-}" ] || [ "$quiet" -lt 15 ] || return 0
+        fi
+        sleep 0.1
+    done
+    [ -n "$seen" ] || fail "the game played nothing to the server $1"
+    fail "the device never came to rest $1"
+}
+
 # At "Press F2 to start" the device rests once the start-up sound has played.
-sleep 3
+comes_to_rest 'at "Press F2 to start"' played
 stalled "F2 at rest" "$new_game_wait_ms" press_start
 wait_for_second_window "the level announcement"
 # The announcement is modal; the device rests once the new-game sound has
-# played, and closing the announcement starts the level and its music.
-sleep 2.5
+# played or been given up, and closing the announcement starts the level
+# and its music.
+comes_to_rest "at the level announcement"
 stalled "closing the level announcement" 0 key_after 0.5 Return
 wait_for_one_window "the announcement to close"
 sleep 1
@@ -123,7 +148,6 @@ stalled "F2 and Yes in a game" "$new_game_wait_ms" start_again
 wait_for_second_window "the new level announcement"
 xdotool key Return
 wait_for_one_window "the announcement to close"
-level_from=$(now_ms)
 # The game given up has been written to the high scores; from here on
 # nothing the game keeps may change.
 kept_before=$(kept)
@@ -134,14 +158,7 @@ sound_returns "after the stop"
 restart_server
 sound_returns "after a restart"
 
-# Level 1's piece across its repeat. A stopped server holds the music back
-# by the stop, so the repeat comes that much later.
-music_delay_ms=$((fault_seconds * 1000 + 1000))
-record_from_ms=$((level_from + ${piece_seconds%.*} * 1000 + music_delay_ms - record_seconds * 1000 / 2))
-while [ "$(now_ms)" -lt "$record_from_ms" ]; do
-    click_at $((10 + 13 + 15)) $((99 + 13 + 15))
-    sleep 0.5
-done
+# The music across its repeats, idle and then busy.
 record_sink "$work/capture.raw"
 recording_from=$(now_ms)
 busy_from=""
