@@ -39,7 +39,7 @@ std::chrono::milliseconds AudioMixer::EffectRemaining() const {
     const std::lock_guard guard(effectLock_);
     if (!effect_ || EffectStale())
         return {};
-    const auto frames = static_cast<std::int64_t>((effect_->size() - effectPosition_) / kChannels);
+    const auto frames = static_cast<std::int64_t>(effect_->Frames() - effectPosition_);
     return std::chrono::milliseconds((frames * 1000 + kSampleRate - 1) / kSampleRate);
 }
 
@@ -50,17 +50,18 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
     const std::lock_guard guard(effectLock_);
     if (effect_ && EffectStale())
         effect_.reset();
-    std::size_t effectSamples = 0;
+    std::size_t effectFrames = 0;
     if (effect_)
-        effectSamples = std::min(samples, effect_->size() - effectPosition_);
+        effectFrames = std::min(std::size_t(frames), effect_->Frames() - effectPosition_);
     for (std::size_t i = 0; i < samples; ++i) {
         float sample = kMusicGain * musicBlock_[i];
-        if (i < effectSamples)
-            sample += kEffectGain * float((*effect_)[effectPosition_ + i]) / kFullScale;
+        const std::size_t frame = i / kChannels;
+        if (frame < effectFrames)
+            sample += kEffectGain * float(effect_->At(effectPosition_ + frame, int(i % kChannels))) / kFullScale;
         out[i] = static_cast<std::int16_t>(std::lround(SoftLimit(sample) * kFullScale));
     }
-    effectPosition_ += effectSamples;
-    if (effect_ && effectPosition_ >= effect_->size())
+    effectPosition_ += effectFrames;
+    if (effect_ && effectPosition_ >= effect_->Frames())
         effect_.reset(); // freed here only when the player let go of it too
 }
 

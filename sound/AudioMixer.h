@@ -29,8 +29,19 @@ public:
     static constexpr float kEffectGain = 1.0f;
     static constexpr float kMusicGain = 0.4f;
 
-    // Interleaved 16-bit stereo at kSampleRate.
-    using Sound = std::shared_ptr<const std::vector<std::int16_t>>;
+    // An effect's 16-bit samples at kSampleRate: mono, as the game's own
+    // effects are made (half the memory of stereo), or interleaved stereo.
+    struct EffectSamples {
+        std::vector<std::int16_t> samples;
+        int channels = kChannels; // 1 or 2
+
+        std::size_t Frames() const { return samples.size() / std::size_t(channels); }
+        // The sample of `side` (0 left, 1 right) in `frame`: mono on both.
+        std::int16_t At(std::size_t frame, int side) const {
+            return samples[frame * std::size_t(channels) + std::size_t(side % channels)];
+        }
+    };
+    using Sound = std::shared_ptr<const EffectSamples>;
 
     // An effect not begun this long after its start is dropped: the device
     // never took it (its server stalled, or no connection came), and one
@@ -71,7 +82,7 @@ private:
 
     mutable std::mutex effectLock_; // held only to swap or step the effect
     Sound effect_;
-    std::size_t effectPosition_ = 0; // samples of effect_ already played
+    std::size_t effectPosition_ = 0; // frames of effect_ already played
     Clock::time_point effectStarted_;
     MusicAhead music_;
     std::vector<float> musicBlock_; // the audio thread's own

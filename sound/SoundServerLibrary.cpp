@@ -13,10 +13,12 @@ std::optional<SoundServerLibrary> Load() {
         kClientLibrary, [](SoundServerLibrary& functions, SymbolResolver& resolve) {
             resolve(functions.pa_context_connect, "pa_context_connect");
             resolve(functions.pa_context_disconnect, "pa_context_disconnect");
+            resolve(functions.pa_context_get_server_info, "pa_context_get_server_info");
             resolve(functions.pa_context_get_state, "pa_context_get_state");
             resolve(functions.pa_context_new, "pa_context_new");
             resolve(functions.pa_context_set_state_callback, "pa_context_set_state_callback");
             resolve(functions.pa_context_unref, "pa_context_unref");
+            resolve(functions.pa_operation_cancel, "pa_operation_cancel");
             resolve(functions.pa_operation_get_state, "pa_operation_get_state");
             resolve(functions.pa_operation_unref, "pa_operation_unref");
             resolve(functions.pa_stream_begin_write, "pa_stream_begin_write");

@@ -4,6 +4,7 @@
 // only the calls that play one stream from the library's own thread.
 
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -12,10 +13,12 @@ namespace zandrel::sound {
 struct SoundServerLibrary {
     decltype(&::pa_context_connect) pa_context_connect;
     decltype(&::pa_context_disconnect) pa_context_disconnect;
+    decltype(&::pa_context_get_server_info) pa_context_get_server_info;
     decltype(&::pa_context_get_state) pa_context_get_state;
     decltype(&::pa_context_new) pa_context_new;
     decltype(&::pa_context_set_state_callback) pa_context_set_state_callback;
     decltype(&::pa_context_unref) pa_context_unref;
+    decltype(&::pa_operation_cancel) pa_operation_cancel;
     decltype(&::pa_operation_get_state) pa_operation_get_state;
     decltype(&::pa_operation_unref) pa_operation_unref;
     decltype(&::pa_stream_begin_write) pa_stream_begin_write;

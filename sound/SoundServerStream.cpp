@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <thread>
 
 namespace zandrel::sound {
@@ -109,6 +110,7 @@ SoundServerStream::Outcome SoundServerStream::Connect(const std::atomic<bool>& a
         return Outcome::NoServer;
     if (!ready)
         return Outcome::NoAnswer;
+    queueFrames_ = AnsweredByPipeWire(deadline, abandon) ? kPipeWireQueueFrames : kPulseAudioQueueFrames;
     const pa_sample_spec format{PA_SAMPLE_S16NE, AudioMixer::kSampleRate, AudioMixer::kChannels};
     stream_ = pulse_.pa_stream_new(context_, kName, &format, nullptr);
     if (stream_ == nullptr)
@@ -117,7 +119,7 @@ SoundServerStream::Outcome SoundServerStream::Connect(const std::atomic<bool>& a
     pulse_.pa_stream_set_write_callback(stream_, &SoundServerStream::WriteMix, this);
     pa_buffer_attr queue{};
     queue.maxlength = kServerChooses;
-    queue.tlength = kQueueFrames * kBytesPerFrame;
+    queue.tlength = queueFrames_ * kBytesPerFrame;
     queue.prebuf = kServerChooses; // after a dropout, the queue fills before it plays again
     queue.minreq = kBlockFrames * kBytesPerFrame;
     queue.fragsize = kServerChooses;
@@ -133,6 +135,32 @@ SoundServerStream::Outcome SoundServerStream::Connect(const std::atomic<bool>& a
         deadline, &abandon);
     return playing && pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY ? Outcome::Playing
                                                                               : Outcome::NoAnswer;
+}
+
+// With the loop's lock held: asks the server its name, which PipeWire's
+// PulseAudio service gives as "PulseAudio (on PipeWire x.y.z)".
+bool SoundServerStream::AnsweredByPipeWire(std::chrono::steady_clock::time_point deadline,
+                                           const std::atomic<bool>& abandon) {
+    struct Answer {
+        bool given = false;
+        bool pipeWire = false;
+    } answer;
+    const auto readName = [](pa_context*, const pa_server_info* info, void* answerPointer) {
+        auto& answer = *static_cast<Answer*>(answerPointer);
+        answer.pipeWire = info != nullptr && info->server_name != nullptr &&
+                          std::string_view(info->server_name).find("PipeWire") != std::string_view::npos;
+        answer.given = true;
+    };
+    pa_operation* asking = pulse_.pa_context_get_server_info(context_, readName, &answer);
+    if (asking == nullptr)
+        return false;
+    WaitFor([&] { return answer.given; }, deadline, &abandon);
+    // Unanswered by the deadline, the question is withdrawn, so the library
+    // never calls back into `answer`, which ends here; the opening gives up.
+    if (!answer.given)
+        pulse_.pa_operation_cancel(asking);
+    pulse_.pa_operation_unref(asking);
+    return answer.pipeWire;
 }
 
 SoundServerStream::~SoundServerStream() {
@@ -158,9 +186,8 @@ SoundServerStream::~SoundServerStream() {
 // runs empty, the server goes away, or the queue's time and a margin have
 // passed (a stalled server plays nothing).
 void SoundServerStream::PlayQueueToItsEnd() {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(kQueueFrames * 1000 / AudioMixer::kSampleRate) +
-                          kDrainMargin;
+    const auto queued = std::chrono::milliseconds(queueFrames_ * 1000 / AudioMixer::kSampleRate);
+    const auto deadline = std::chrono::steady_clock::now() + queued + kDrainMargin;
     const LoopLock lock(pulse_, loop_);
     draining_ = true;
     if (lost_ || stream_ == nullptr || pulse_.pa_stream_get_state(stream_) != PA_STREAM_READY)
@@ -168,7 +195,7 @@ void SoundServerStream::PlayQueueToItsEnd() {
     // A server that asked for nothing for longer than its queue lasts has
     // stalled: what it holds would not play within the bound either.
     const auto quiet = std::chrono::steady_clock::now() - lastRequest_.load();
-    if (quiet > std::chrono::milliseconds(kQueueFrames * 1000 / AudioMixer::kSampleRate) + kDrainMargin / 2)
+    if (quiet > queued + kDrainMargin / 2)
         return;
     pa_operation* drain = pulse_.pa_stream_drain(stream_, nullptr, nullptr);
     if (drain == nullptr)

@@ -8,11 +8,20 @@
 // SDL's own output to the server queues one whole callback block and mixes
 // the next only when that has gone, so an effect waits for up to a block
 // and then for the whole queue: with 46 ms blocks, 63 ms at the median
-// until the server's sink takes it. Here 40 ms are queued, the server's own
-// buffer included, and topped up every 6 ms, so an effect is mixed within
-// 6 ms of its event and the sink takes it about 25 ms after the event
-// (bench/sound/effect_latency.sh). Blocks of 3 ms halved the sink's
-// margin for a late block and dropped out more often.
+// until the server's sink takes it. Here the queue is the whole way to the
+// speaker, the server's own buffer included, topped up in blocks of 6 ms.
+// Blocks of 3 ms halved PulseAudio's sink margin for a late block and
+// dropped out more often.
+//
+// The two servers split the queue differently (bench/sound/effect_latency.sh
+// gives the figures). PulseAudio keeps about half of it in its sink and
+// asks for every block: with 40 ms an effect reaches the sink about 25 ms
+// after its event. PipeWire's PulseAudio service keeps about three quarters
+// in a buffer of its own, asks for sound in two cycles of its graph at a
+// time, and rounds the rest up to whole cycles: 40 ms gave 32 ms, 25 ms
+// gives 21 ms, and anything from 20 to 28 ms gives the same, so 25 ms keeps
+// the most margin for a late block at that delay. The server says which it
+// is when the game connects.
 //
 // A server can stall (a stopped or hung process) or vanish: connecting
 // gives up after kConnectDeadline, letting go drains for at most the queue
@@ -32,7 +41,8 @@ namespace zandrel::sound {
 class SoundServerStream : public AudioOutput {
 public:
     static constexpr int kBlockFrames = 256;
-    static constexpr int kQueueFrames = AudioMixer::kSampleRate * 40 / 1000; // 40 ms
+    static constexpr int kPulseAudioQueueFrames = AudioMixer::kSampleRate * 40 / 1000; // 40 ms
+    static constexpr int kPipeWireQueueFrames = AudioMixer::kSampleRate * 25 / 1000;   // 25 ms
     static constexpr auto kConnectDeadline = std::chrono::milliseconds(2000);
     static constexpr auto kDrainMargin = std::chrono::milliseconds(100);
 
@@ -67,6 +77,7 @@ private:
     template <typename Done>
     bool WaitFor(Done done, std::chrono::steady_clock::time_point deadline,
                  const std::atomic<bool>* abandon = nullptr);
+    bool AnsweredByPipeWire(std::chrono::steady_clock::time_point deadline, const std::atomic<bool>& abandon);
     void PlayQueueToItsEnd();
     void MarkLost();
 
@@ -81,6 +92,7 @@ private:
     bool looping_ = false;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    int queueFrames_ = kPulseAudioQueueFrames; // set once the server has said which it is
     bool draining_ = false;      // under the loop's lock: no more sound is mixed
     bool priorityRaised_ = false; // the library's thread only
     std::atomic<bool> lost_ = false;

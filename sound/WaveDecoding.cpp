@@ -116,39 +116,40 @@ std::int16_t ToSixteenBits(float sample) {
     return static_cast<std::int16_t>(std::lround(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
 }
 
-// The file's frames as stereo in full scale: mono on both sides, the first
-// two of more channels.
-std::vector<float> StereoFrames(const char* data, qsizetype frames, const Format& format) {
-    std::vector<float> stereo(std::size_t(frames) * 2);
-    const int right = format.channels > 1 ? format.bytesPerSample : 0;
+// The file's frames in full scale, interleaved: mono as it is, the first
+// two of more channels as stereo.
+std::vector<float> FramesOf(const char* data, qsizetype frames, const Format& format, int channels) {
+    std::vector<float> samples(std::size_t(frames) * std::size_t(channels));
     for (qsizetype frame = 0; frame < frames; ++frame) {
         const char* at = data + frame * format.blockAlign;
-        stereo[std::size_t(frame) * 2] = SampleAt(at, format);
-        stereo[std::size_t(frame) * 2 + 1] = SampleAt(at + right, format);
+        for (int side = 0; side < channels; ++side)
+            samples[std::size_t(frame) * std::size_t(channels) + std::size_t(side)] =
+                SampleAt(at + side * format.bytesPerSample, format);
     }
-    return stereo;
+    return samples;
 }
 
 // Linear interpolation to the mixer's rate; the game's own files are made at
 // that rate already and are copied as they are.
-std::vector<std::int16_t> Resampled(const std::vector<float>& stereo, int rate) {
-    const std::size_t frames = stereo.size() / 2;
+std::vector<std::int16_t> Resampled(const std::vector<float>& samples, int channels, int rate) {
+    const std::size_t width = std::size_t(channels);
+    const std::size_t frames = samples.size() / width;
     if (rate == AudioMixer::kSampleRate) {
-        std::vector<std::int16_t> out(stereo.size());
-        std::transform(stereo.begin(), stereo.end(), out.begin(), ToSixteenBits);
+        std::vector<std::int16_t> out(samples.size());
+        std::transform(samples.begin(), samples.end(), out.begin(), ToSixteenBits);
         return out;
     }
     const auto outFrames = std::size_t(double(frames) * AudioMixer::kSampleRate / rate);
-    std::vector<std::int16_t> out(outFrames * 2);
+    std::vector<std::int16_t> out(outFrames * width);
     const double step = double(rate) / AudioMixer::kSampleRate;
     for (std::size_t i = 0; i < outFrames; ++i) {
         const double position = double(i) * step;
         const auto before = std::min(std::size_t(position), frames - 1);
         const std::size_t after = std::min(before + 1, frames - 1);
         const auto weight = float(position - double(before));
-        for (std::size_t side = 0; side < 2; ++side)
-            out[i * 2 + side] = ToSixteenBits(stereo[before * 2 + side] * (1 - weight) +
-                                              stereo[after * 2 + side] * weight);
+        for (std::size_t side = 0; side < width; ++side)
+            out[i * width + side] = ToSixteenBits(samples[before * width + side] * (1 - weight) +
+                                                  samples[after * width + side] * weight);
     }
     return out;
 }
@@ -183,12 +184,14 @@ AudioMixer::Sound DecodeWave(const QByteArray& wave) {
             const qsizetype frames = available / format->blockAlign;
             if (frames == 0)
                 return nullptr;
-            const std::vector<float> stereo =
-                StereoFrames(wave.constData() + file.Position(), frames, *format);
-            std::vector<std::int16_t> resampled = Resampled(stereo, format->rate);
+            const int channels = std::min(format->channels, AudioMixer::kChannels);
+            const std::vector<float> samples =
+                FramesOf(wave.constData() + file.Position(), frames, *format, channels);
+            std::vector<std::int16_t> resampled = Resampled(samples, channels, format->rate);
             if (resampled.empty()) // fewer frames than one at the mixer's rate
                 return nullptr;
-            return std::make_shared<const std::vector<std::int16_t>>(std::move(resampled));
+            return std::make_shared<const AudioMixer::EffectSamples>(
+                AudioMixer::EffectSamples{std::move(resampled), channels});
         }
         file.Skip(qsizetype(size) + (size & 1)); // chunks are padded to even sizes
     }

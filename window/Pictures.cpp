@@ -2,6 +2,7 @@
 
 #include "resources/ProgramIcon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -17,18 +18,21 @@ using Drawing = std::function<void(QPainter&)>;
 
 const QColor Ink(40, 44, 52);
 
-// Draws on a 16 by 16 grid at 1x and 2x, so the icon is sharp on both.
+// Draws on a 16 by 16 grid at 1x and 2x, so the icon is sharp on both. The
+// icon keeps a copy of the drawing alone: a picture painted on keeps its
+// painter's engine and buffers for as long as it lives, several times its
+// own size.
 QIcon IconFrom(const Drawing& draw, int units = 16) {
     QIcon icon;
     for (int scale : {1, 2}) {
-        QPixmap pixmap(units * scale, units * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        QImage drawing(units * scale, units * scale, QImage::Format_ARGB32_Premultiplied);
+        drawing.fill(Qt::transparent);
+        QPainter painter(&drawing);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         draw(painter);
         painter.end();
-        icon.addPixmap(pixmap);
+        icon.addPixmap(QPixmap::fromImage(drawing.copy()));
     }
     return icon;
 }

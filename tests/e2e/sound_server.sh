@@ -13,6 +13,13 @@
 
 pulse_sink=zandrel_capture
 server_kind=${ZANDREL_SOUND_SERVER:-pulseaudio}
+# The sink runs at the rate its kind of server runs a desktop's sound card:
+# PulseAudio's null sink at the game's own 44.1 kHz, PipeWire's at its
+# graph's 48 kHz, as Debian's PipeWire is set.
+case "$server_kind" in
+pipewire) sink_rate=48000 ;;
+*) sink_rate=44100 ;;
+esac
 
 start_sound_server() {
     command -v parec >/dev/null && command -v pactl >/dev/null ||
@@ -67,7 +74,7 @@ start_answering_server() {
         pulseaudio --daemonize=no --system=false --use-pid-file=no --exit-idle-time=-1 \
             -n -F /dev/null --log-target=stderr \
             --load="module-native-protocol-unix socket=$server_dir/native auth-anonymous=1" \
-            --load="module-null-sink sink_name=$pulse_sink rate=44100 channels=2" \
+            --load="module-null-sink sink_name=$pulse_sink rate=$sink_rate channels=2" \
             >>"$work/pulse.log" 2>&1 &
         ;;
     pipewire)
@@ -88,7 +95,7 @@ start_answering_server() {
     # PipeWire's null sink is made through its PulseAudio service, so it
     # goes with it and is made again after a restart.
     if [ "$server_kind" = pipewire ] && ! pactl list short sinks | grep -q "$pulse_sink"; then
-        pactl load-module module-null-sink sink_name="$pulse_sink" rate=44100 channels=2 \
+        pactl load-module module-null-sink sink_name="$pulse_sink" rate="$sink_rate" channels=2 \
             >/dev/null || fail "no null sink in PipeWire"
     fi
     [ -S "$server_dir/native" ] && chmod 777 "$server_dir/native"

@@ -26,8 +26,9 @@ private:
     float level_;
 };
 
-AudioMixer::Sound Constant(std::int16_t value, int frames) {
-    return std::make_shared<const std::vector<std::int16_t>>(std::size_t(2 * frames), value);
+AudioMixer::Sound Constant(std::int16_t value, int frames, int channels = 2) {
+    return std::make_shared<const AudioMixer::EffectSamples>(AudioMixer::EffectSamples{
+        std::vector<std::int16_t>(std::size_t(channels * frames), value), channels});
 }
 
 // Sets the music and waits until the mixer has rendered a block of it ahead;
@@ -118,6 +119,23 @@ TEST(AudioMixerTest, ANewEffectCutsOffTheOneSoundingAndAnEndedOneIsGone) {
     EXPECT_FALSE(mixer.EffectPlaying());
     EXPECT_EQ(mixer.EffectRemaining().count(), 0);
     EXPECT_EQ(Peak(Mix(mixer)), 0);
+}
+
+// A mono effect, as the game's own are kept, sounds on both sides for as
+// many frames as it holds; a stereo one keeps its sides apart.
+TEST(AudioMixerTest, AMonoEffectSoundsOnBothSidesForAllItsFrames) {
+    AudioMixer mixer;
+    mixer.StartEffect(Constant(1500, kBlock + kBlock / 2, 1));
+    EXPECT_EQ(mixer.EffectRemaining().count(), (kBlock + kBlock / 2) * 1000 / AudioMixer::kSampleRate + 1);
+    EXPECT_EQ(Mix(mixer), std::vector<std::int16_t>(std::size_t(2 * kBlock), 1500));
+    const std::vector<std::int16_t> last = Mix(mixer);
+    EXPECT_EQ(last[kBlock - 1], 1500) << "the mono effect ended early";
+    EXPECT_EQ(last[kBlock], 0);
+    EXPECT_FALSE(mixer.EffectPlaying());
+
+    mixer.StartEffect(std::make_shared<const AudioMixer::EffectSamples>(
+        AudioMixer::EffectSamples{{100, -200, 300, -400}, 2}));
+    EXPECT_EQ(Mix(mixer, 3), (std::vector<std::int16_t>{100, -200, 300, -400, 0, 0}));
 }
 
 } // namespace

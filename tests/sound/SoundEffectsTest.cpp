@@ -130,7 +130,8 @@ TEST_F(SoundEffectsTest, ARestingDeviceOpensAgainForTheNextEffect) {
 // length and the margin, not when the device answers.
 TEST(SoundEffectsWaitTest, AnEffectNoDeviceTakesEndsByItself) {
     AudioMixer mixer;
-    mixer.StartEffect(std::make_shared<const std::vector<std::int16_t>>(AudioMixer::kSampleRate * 2, 0));
+    mixer.StartEffect(std::make_shared<const AudioMixer::EffectSamples>(
+        AudioMixer::EffectSamples{std::vector<std::int16_t>(AudioMixer::kSampleRate * 2, 0), 2}));
     EXPECT_TRUE(mixer.EffectPlaying());
     EXPECT_EQ(mixer.EffectRemaining(), 1000ms) << "its whole length, not begun";
     std::this_thread::sleep_for(AudioMixer::kEffectFreshness + 20ms);

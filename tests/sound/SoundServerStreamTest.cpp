@@ -33,13 +33,11 @@ constexpr int kLoud = 1000; // the tone's peaks are 8,000
 
 AudioMixer::Sound Tone(int milliseconds = kToneMilliseconds) {
     const int frames = AudioMixer::kSampleRate * milliseconds / 1000;
-    auto samples = std::make_shared<std::vector<std::int16_t>>(std::size_t(frames) * AudioMixer::kChannels);
-    for (int frame = 0; frame < frames; ++frame) {
-        const auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * frame / AudioMixer::kSampleRate));
-        (*samples)[std::size_t(frame) * 2] = value;
-        (*samples)[std::size_t(frame) * 2 + 1] = value;
-    }
-    return samples;
+    AudioMixer::EffectSamples tone{std::vector<std::int16_t>(std::size_t(frames)), 1};
+    for (int frame = 0; frame < frames; ++frame)
+        tone.samples[std::size_t(frame)] =
+            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * frame / AudioMixer::kSampleRate));
+    return std::make_shared<const AudioMixer::EffectSamples>(std::move(tone));
 }
 
 // parec writing the sink's monitor to a file, from construction to Stop.

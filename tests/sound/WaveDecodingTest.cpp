@@ -72,9 +72,14 @@ QByteArray Samples24(std::initializer_list<std::int32_t> values) {
     return bytes;
 }
 
+// The decoded sound as the mixer plays it: stereo, mono on both sides.
 std::vector<std::int16_t> Decoded(const WaveFile& file) {
     const AudioMixer::Sound sound = DecodeWave(file.Bytes());
-    return sound ? *sound : std::vector<std::int16_t>{};
+    std::vector<std::int16_t> stereo;
+    for (std::size_t frame = 0; sound && frame < sound->Frames(); ++frame)
+        for (int side = 0; side < AudioMixer::kChannels; ++side)
+            stereo.push_back(sound->At(frame, side));
+    return stereo;
 }
 
 struct Readable {
@@ -127,6 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
         Readable{"extensible", Extensible(Make(1, 2, 16, Samples<std::int16_t>({5, 6}))), {5, 6}},
         Readable{"cutShort", CutShort(Make(1, 1, 16, Samples<std::int16_t>({7, 8}))), {7, 7, 8, 8}}),
     [](const testing::TestParamInfo<Readable>& info) { return info.param.name; });
+
+// A mono file is kept as mono, half the memory of stereo; of more channels
+// the first two are kept.
+TEST(WaveDecodingChannelsTest, AMonoFileStaysMono) {
+    struct Case {
+        std::uint16_t fileChannels;
+        int kept;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{4, 2}}) {
+        const AudioMixer::Sound sound =
+            DecodeWave(Make(1, c.fileChannels, 16, QByteArray(8 * c.fileChannels, '\1')).Bytes());
+        ASSERT_NE(sound, nullptr) << c.fileChannels;
+        EXPECT_EQ(sound->channels, c.kept) << c.fileChannels;
+        EXPECT_EQ(sound->samples.size(), 4u * std::size_t(c.kept)) << c.fileChannels;
+    }
+}
 
 // Another rate is interpolated to the mixer's: half the rate, twice the
 // frames, the new ones half-way between their neighbours.
