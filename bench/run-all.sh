@@ -34,7 +34,9 @@ for server in pulseaudio pipewire; do
     ZANDREL_SOUND_SERVER=$server bash bench/sound/effect_latency.sh "$build"
 done
 
+# The test suite hears level 1's last four bars; here the whole piece of 71 s
+# (its 32 bars), so each half of 150 s recorded crosses its repeat.
 for server in pulseaudio pipewire; do
-    echo "== a game through a private $server server (level 1's last four bars across their repeat, under effects, the second half with one processor kept busy: no hole over 20 ms, no full scale; the server stopped and restarted: the window answers within 300 ms, the sound is back within 2 s, the process ends within the exit sound and 0.5 s)"
-    ZANDREL_SOUND_SERVER=$server bash tests/e2e/server_session.sh "$bin" "$bin/window_ping"
+    echo "== a game through a private $server server (level 1's whole piece across its repeat, under effects, the second half with one processor kept busy: no hole over 20 ms, no full scale; the server stopped and restarted: the window answers within 300 ms, the sound is back within 2 s, the process ends within the exit sound and 0.5 s)"
+    ZANDREL_SOUND_SERVER=$server bash tests/e2e/server_session.sh "$bin" "$bin/window_ping" 150 32
 done

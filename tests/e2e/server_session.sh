@@ -19,10 +19,10 @@
 #
 # After the faults the level's music is recorded while an effect sounds
 # twice a second; for the second half a second process keeps one processor
-# busy. Level 1 plays the last four bars of its own piece, every instrument
-# set as the piece sets it, so that the piece's own ending goes on from
-# their first bar every 8.9 s and each half of the recording crosses that
-# repeat. Everything runs on two processors, a modest desktop's, whatever
+# busy. Level 1 plays the last four bars of its own piece (or as many as
+# asked for), every instrument set as the piece sets it, so that the
+# piece's own ending goes on from their first bar every 8.9 s and each half
+# of the recording crosses that repeat. Everything runs on two processors, a modest desktop's, whatever
 # the machine has (with both kept busy a two-core virtual machine stalls as
 # a whole for up to 100 ms, which no sound output rides out within its
 # 30 ms delay). The music may have no silence over 20 ms, idle or busy, and
@@ -31,14 +31,15 @@
 # the raised priority that a desktop gives its sound server.
 #
 # Every figure is printed; the test fails at the end if any is out of bounds.
-# Usage: server_session.sh <folder of the built game> <window_ping> [seconds of music recorded]
+# Usage: server_session.sh <folder of the built game> <window_ping>
+#        [seconds of music recorded, 24] [bars of level 1's piece played, 4]
 source "$(dirname "$0")/xsession.sh" "$1"
 window_ping=$2
 source "$(dirname "$0")/sound_server.sh"
 source "$(dirname "$0")/../install/player.sh"
 analysis="$(dirname "$0")/capture_analysis.py"
 
-piece_seconds=$(python3 "$analysis" last-bars "$work/app/ZandrelRes/01.mid" 4)
+piece_seconds=$(python3 "$analysis" last-bars "$work/app/ZandrelRes/01.mid" "${4:-4}")
 record_seconds=${3:-24}
 # The first half second of the recording is not judged.
 [ "$(awk -v half="$record_seconds" -v piece="$piece_seconds" 'BEGIN { print (half / 2 - 0.5 > piece) }')" = 1 ] ||
