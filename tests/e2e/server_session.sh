@@ -152,7 +152,13 @@ wait_for_one_window "the announcement to close"
 # nothing the game keeps may change.
 kept_before=$(kept)
 sleep 1
-clicking() { for _ in 1 2 3 4 5 6; do click_at $((10 + 13 + 15)) $((99 + 13 + 15)); sleep 0.5; done; }
+# Selecting or deselecting a corner item sounds an effect; a game that has
+# ended meanwhile is told as such, with its output.
+click_item() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while its music played"
+    click_at $((10 + 13 + 15)) $((99 + 13 + 15))
+}
+clicking() { for _ in 1 2 3 4 5 6; do click_item; sleep 0.5; done; }
 stalled "music and effects" 0 clicking
 sound_returns "after the stop"
 restart_server
@@ -168,7 +174,7 @@ while [ $(($(now_ms) - recording_from)) -lt $((record_seconds * 1000)) ]; do
         timeout $((record_seconds / 2 + 2)) bash -c 'while :; do :; done' &
         background_pids+=("$!")
     fi
-    click_at $((10 + 13 + 15)) $((99 + 13 + 15))
+    click_item
     sleep 0.5
 done
 stop_recording
