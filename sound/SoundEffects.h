@@ -45,9 +45,9 @@ public:
     void Beep();
 
 private:
-    // The decoded file, kept for the next time unless it plays once (the
-    // vanish pop plays once per removed item); nullptr when it cannot be
-    // decoded.
+    // The decoded file, kept for the next time (the vanish pop sounds for
+    // every removed item) unless it is heard once a run; nullptr when it
+    // cannot be decoded.
     AudioMixer::Sound Decoded(const QString& path, Reuse reuse);
 
     AudioDevice& device_;
