@@ -14,6 +14,14 @@ if [ "$(id -u)" -eq 0 ]; then
         id "$player" >/dev/null 2>&1 || fail "cannot create the user $player"
     as_player() { runuser -u "$player" -- "$@"; }
     give_to_player() { chown -R "$player:" "$@"; }
+    # The source tree may lie in a folder closed to the player (a clone in
+    # a private temporary folder): the sanitizers' leak suppressions, which
+    # a sanitizer build's game reads as it ends, go along in the work folder.
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[1]}" "$work/leaks.supp" || fail "cannot copy ${BASH_REMATCH[1]}"
+        chmod 644 "$work/leaks.supp"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[0]}"/suppressions=$work/leaks.supp}
+    fi
 else
     player=$(id -un)
     as_player() { "$@"; }
